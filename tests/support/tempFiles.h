@@ -1,0 +1,51 @@
+#ifndef TESTS_TEMPFILES_H
+#define TESTS_TEMPFILES_H
+
+#include <string>
+
+class wxConfigBase;
+
+// A fresh folder for one test, removed with everything in it when the test ends.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    // The path of a file in the folder (the file is not created).
+    std::string File(const std::string& name) const;
+    // Writes bytes to a file in the folder and returns its path.
+    std::string Write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::string m_path;
+};
+
+// Reads a whole file as bytes; empty when it cannot be read.
+std::string ReadBytes(const std::string& path);
+
+// The path of a fixture file under tests/data.
+std::string TestData(const std::string& relative);
+
+// A wxFileConfig on a temporary file, current for the lifetime of this object; the previous
+// configuration is restored afterwards. Keeps tests away from the developer's own settings.
+class TempConfig {
+public:
+    TempConfig();
+    ~TempConfig();
+    TempConfig(const TempConfig&) = delete;
+    TempConfig& operator=(const TempConfig&) = delete;
+
+    wxConfigBase* Config() const { return m_config; }
+    const std::string& Path() const { return m_file; }
+
+private:
+    TempDir m_dir;
+    std::string m_file;
+    wxConfigBase* m_config;
+    wxConfigBase* m_previous;
+};
+
+#endif
