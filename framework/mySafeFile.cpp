@@ -1,0 +1,62 @@
+#include "framework/mySafeFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string ResolveTarget(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(path.c_str(), resolved))
+        return resolved;
+    return path;
+}
+
+// New files get the usual permissions; a replaced file keeps its own.
+mode_t ModeFor(const std::string& target)
+{
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>& writer)
+{
+    if (path.empty())
+        return false;
+    const std::string target = ResolveTarget(path);
+    std::string temp = target + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        close(fd);
+        unlink(temp.c_str());
+        return false;
+    }
+    bool ok = writer(file);
+    ok = ok && !ferror(file) && fflush(file) == 0;
+    ok = ok && fchmod(fd, ModeFor(target)) == 0 && fsync(fd) == 0;
+    ok = (fclose(file) == 0) && ok;
+    ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok)
+        unlink(temp.c_str());
+    return ok;
+}
+
+bool myIsRegularFile(const std::string& path)
+{
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}

@@ -1,0 +1,68 @@
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "framework/mySafeFile.h"
+#include "support/tempFiles.h"
+
+namespace {
+
+bool WriteText(FILE* f, const char* text)
+{
+    return std::fputs(text, f) >= 0;
+}
+
+} // namespace
+
+TEST(SafeFile, ReplacesTheTargetOnlyWhenTheWriterSucceeds)
+{
+    TempDir dir;
+    const std::string path = dir.Write("diagram.kcd", "old");
+
+    EXPECT_FALSE(mySaveFileSafely(path, [](FILE* f) { return WriteText(f, "half") && false; }));
+    EXPECT_EQ(ReadBytes(path), "old");
+
+    EXPECT_TRUE(mySaveFileSafely(path, [](FILE* f) { return WriteText(f, "new"); }));
+    EXPECT_EQ(ReadBytes(path), "new");
+
+    // No temporary file is left behind either way.
+    namespace fs = std::filesystem;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(SafeFile, FailsWhenTheFolderIsMissing)
+{
+    TempDir dir;
+    EXPECT_FALSE(mySaveFileSafely(dir.File("missing/d.kcd"), [](FILE*) { return true; }));
+    EXPECT_FALSE(mySaveFileSafely("", [](FILE*) { return true; }));
+}
+
+TEST(SafeFile, KeepsPermissionsAndLinks)
+{
+    TempDir dir;
+    const std::string real = dir.Write("real.kcd", "old");
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    const std::string link = dir.File("link.kcd");
+    ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+
+    EXPECT_TRUE(mySaveFileSafely(link, [](FILE* f) { return WriteText(f, "new"); }));
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(ReadBytes(real), "new");
+}
+
+TEST(SafeFile, OnlyRegularFilesAreReadable)
+{
+    TempDir dir;
+    EXPECT_TRUE(myIsRegularFile(dir.Write("a.kcd", "x")));
+    EXPECT_FALSE(myIsRegularFile(dir.Path()));
+    EXPECT_FALSE(myIsRegularFile(dir.File("none.kcd")));
+    EXPECT_FALSE(myIsRegularFile("/dev/null"));
+    EXPECT_FALSE(myIsRegularFile(""));
+}
