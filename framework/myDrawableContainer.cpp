@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -26,7 +25,9 @@ bool ReadFileBytes(const std::string& path, std::string* bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream content;
+    content << in.rdbuf();
+    *bytes = content.str();
     return !in.bad();
 }
 
@@ -42,6 +43,8 @@ bool LooksLikeXml(const std::string& bytes) {
 
 // Line ends as the text-mode reading of the system that wrote old files saw them.
 std::string WithoutCarriageReturns(const std::string& bytes) {
+    if (bytes.find('\r') == std::string::npos)
+        return bytes;
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i)

@@ -1,6 +1,5 @@
 #include "framework/myLoContainer.h"
 
-#include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -21,6 +20,12 @@ myLoLink* AsLink(myDrawable* object) {
     auto* layout = dynamic_cast<myLoBaseInterface*>(object);
     return layout && layout->IsLink() ? dynamic_cast<myLoLink*>(object) : nullptr;
 }
+
+struct PairHash {
+    std::size_t operator()(const std::pair<const myLoNode*, const myLoLink*>& p) const {
+        return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+    }
+};
 
 bool Joins(const myLoLink* link, const myLoNode* node) {
     return link->GetStart() == node || link->GetEnd() == node;
@@ -92,7 +97,7 @@ void myLoContainer::FixLoadedRefs() {
 
     // Node lists and link ends must tell the same story, or deleting one leaves the other
     // pointing at freed memory.
-    std::set<std::pair<const myLoNode*, const myLoLink*>> listed;
+    std::unordered_set<std::pair<const myLoNode*, const myLoLink*>, PairHash> listed;
     for (myDrawable* object : objects)
         if (myLoNode* node = AsNode(object)) {
             KeepOwnLinks(node, doomed);
