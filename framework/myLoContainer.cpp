@@ -49,6 +49,21 @@ void KeepOwnLinks(myLoNode* node, const std::unordered_set<const myLoLink*>& doo
 
 } // namespace
 
+void myResolveListRefs(myDrawableList& list, bool deletePlaceholders) {
+    myObjIdMap byId;
+    for (myDrawable* object : list)
+        byId.Add(object);
+    for (myDrawable* object : list)
+        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
+            layout->ResolveRefs(byId, deletePlaceholders);
+}
+
+void myRenumber(myDrawableList& list) {
+    for (myDrawable* object : list)
+        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
+            layout->NewId();
+}
+
 void myLoContainer::Remove(myDrawable* object) {
     if (myLoNode* node = AsNode(object)) {
         // Looked up by pointer, so an entry whose link is already gone is never touched.
@@ -82,12 +97,7 @@ void myLoContainer::LoadTextObjects(std::istream&) {
 }
 
 void myLoContainer::FixLoadedRefs() {
-    myObjIdMap byId;
-    for (myDrawable* object : objects)
-        byId.Add(object);
-    for (myDrawable* object : objects)
-        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
-            layout->ResolveRefs(byId, true);
+    myResolveListRefs(objects, true);
 
     std::unordered_set<const myLoLink*> doomed;
     for (myDrawable* object : objects)
@@ -115,8 +125,6 @@ void myLoContainer::FixLoadedRefs() {
     for (const myLoLink* link : doomed)
         objects.erase(objects.find(link));
 
-    for (myDrawable* object : objects)
-        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
-            layout->NewId();
+    myRenumber(objects);
     ContentTaken();
 }
