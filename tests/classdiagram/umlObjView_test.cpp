@@ -115,6 +115,7 @@ TEST_F(umlObjViewTest, TextMeasures) {
     const wxFont before = dc.GetFont();
     const int height = umlLineHeight(false, false);
     EXPECT_GT(height, 0);
+    EXPECT_EQ(umlLineHeight(true, false), height);
     EXPECT_TRUE(dc.GetFont().IsSameAs(before));
     EXPECT_GE(umlLineHeight(false, true), height);
     EXPECT_EQ(dc.GetFont().GetWeight(), wxFONTWEIGHT_NORMAL);
