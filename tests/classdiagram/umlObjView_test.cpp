@@ -154,6 +154,27 @@ TEST_F(umlObjViewTest, MeasuresAtTheDefaultZoomKeepTheCurrentScale) {
     gZoomScale = savedZoom;
 }
 
+TEST_F(umlObjViewTest, HooksSetFontsAndResetTheDc) {
+    umlCdSetFont(wxFont(wxFontInfo(14).Family(wxFONTFAMILY_ROMAN)));
+    dc.SetBrush(*wxRED_BRUSH);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+    dc.SetTextBackground(*wxBLUE);
+    dc.SetFont(*wxSMALL_FONT);
+    umlCdResetDC();
+    EXPECT_TRUE(dc.GetBrush().IsTransparent());
+    EXPECT_EQ(dc.GetBackgroundMode(), wxBRUSHSTYLE_TRANSPARENT);
+    EXPECT_EQ(dc.GetBackground().GetColour(), *wxWHITE);
+    EXPECT_EQ(dc.GetTextBackground(), *wxWHITE);
+    EXPECT_EQ(dc.GetFont().GetPointSize(), 14);
+    EXPECT_EQ(dc.GetFont().GetFamily(), wxFONTFAMILY_ROMAN);
+
+    umlCdFreeFonts();
+    EXPECT_EQ(gCdFont, nullptr);
+    EXPECT_EQ(gCdNoteFont, nullptr);
+    umlCdFreeFonts(); // nothing left to free
+    umlCdSetFont(*wxNORMAL_FONT);
+}
+
 TEST(umlMakeColour, TakesTheLowBytes) {
     const int rgb[3] = {-1, 256, 300};
     EXPECT_EQ(umlMakeColour(rgb), wxColour(255, 0, 44));
