@@ -128,7 +128,7 @@ void umlClass::CreateView() {
 }
 
 myDrawable* umlClass::Clone() const {
-    return static_cast<myLoNode*>(new umlClass(*this));
+    return new umlClass(*this);
 }
 
 void umlClass::PlaceAt(const wxPoint& p) {

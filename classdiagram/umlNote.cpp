@@ -29,7 +29,7 @@ void umlNote::LoadText(std::istream& in) {
 }
 
 myDrawable* umlNote::Clone() const {
-    return static_cast<myLoNode*>(new umlNote(*this));
+    return new umlNote(*this);
 }
 
 void umlNote::PlaceAt(const wxPoint& p) {

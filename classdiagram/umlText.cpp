@@ -19,7 +19,7 @@ void umlText::LoadText(std::istream& in) {
 }
 
 myDrawable* umlText::Clone() const {
-    return static_cast<myLoNode*>(new umlText(*this));
+    return new umlText(*this);
 }
 
 // Measured in the enlarged bold font the view selects; no margin and no minimum.
