@@ -6,17 +6,12 @@
 #include "framework/myDrawable.h"
 #include "framework/myLoLink.h"
 #include "framework/myLoNodeRect.h"
+#include "layoutHelpers.h"
 #include "recordingView.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
-
-myLoNodeRect* NewRect(bool resizable, wxPoint tl, wxPoint br) {
-    auto* node = new myLoNodeRect(resizable);
-    node->SetRect(tl, br);
-    return node;
-}
 
 } // namespace
 
@@ -62,7 +57,7 @@ TEST(Drawable, RedrawRepaintsTheShapeInTheCurrentModeOrRunsThePlainDraw) {
 
 TEST(Drawable, ResizeProtocolDrawsOutlinesAndDropsTheManagerAtTheEnd) {
     Log log;
-    std::unique_ptr<myLoNodeRect> node(NewRect(true, wxPoint(10, 10), wxPoint(110, 60)));
+    auto node = NewNode<myLoNodeRect>(wxPoint(10, 10), wxPoint(110, 60), true);
     Record(*node, "n", log);
 
     node->BeginResize(wxPoint(110, 60), 255);
@@ -76,7 +71,7 @@ TEST(Drawable, ResizeProtocolDrawsOutlinesAndDropsTheManagerAtTheEnd) {
 
 TEST(Drawable, ResizeOfAnObjectThatIsNotResizableChangesAndDrawsNothing) {
     Log log;
-    std::unique_ptr<myLoNodeRect> node(NewRect(false, wxPoint(10, 10), wxPoint(110, 60)));
+    auto node = NewNode<myLoNodeRect>(wxPoint(10, 10), wxPoint(110, 60), false);
     Record(*node, "n", log);
 
     node->BeginResize(wxPoint(110, 60), 255);
@@ -88,7 +83,7 @@ TEST(Drawable, ResizeOfAnObjectThatIsNotResizableChangesAndDrawsNothing) {
 }
 
 TEST(Drawable, ContainsIncludesTheEdgesOfTheBounds) {
-    std::unique_ptr<myLoNodeRect> node(NewRect(false, wxPoint(10, 10), wxPoint(110, 60)));
+    auto node = NewNode<myLoNodeRect>(wxPoint(10, 10), wxPoint(110, 60), false);
     const struct {
         wxPoint p;
         bool inside;
@@ -105,7 +100,7 @@ TEST(Drawable, ContainsIncludesTheEdgesOfTheBounds) {
 }
 
 TEST(Drawable, DragMovesByTheDifferenceOfThePoints) {
-    std::unique_ptr<myLoNodeRect> node(NewRect(false, wxPoint(10, 10), wxPoint(110, 60)));
+    auto node = NewNode<myLoNodeRect>(wxPoint(10, 10), wxPoint(110, 60), false);
     node->Drag(wxPoint(10, 10), wxPoint(13, 8));
     EXPECT_EQ(node->GetTopLeft(), wxPoint(13, 8));
     EXPECT_EQ(node->GetBottomRight(), wxPoint(113, 58));
@@ -133,11 +128,8 @@ TEST(Drawable, ColoursWrittenAsAttributesReadBackComponentByComponent) {
     TiXmlElement element("element");
     source.SaveXml(&element);
 
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    element.Accept(&printer);
-    EXPECT_STREQ(printer.CStr(), "<element><bgrColor R=\"10\" G=\"20\" B=\"30\" />"
-                                 "<fgrColor R=\"40\" G=\"50\" B=\"60\" /></element>");
+    EXPECT_EQ(Print(element), "<element><bgrColor R=\"10\" G=\"20\" B=\"30\" />"
+                              "<fgrColor R=\"40\" G=\"50\" B=\"60\" /></element>");
 
     myDrawable read(false);
     read.LoadXml(&element);

@@ -7,6 +7,7 @@
 #include "framework/myLoLink.h"
 #include "framework/myLoNode.h"
 #include "framework/myObjIdMap.h"
+#include "layoutHelpers.h"
 #include "recordingView.h"
 #include "support/tempFiles.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 using Points = std::vector<wxPoint>;
-
-std::unique_ptr<myLoNode> NewNode(wxPoint tl, wxPoint br) {
-    auto node = std::make_unique<myLoNode>(false);
-    node->SetRect(tl, br);
-    return node;
-}
 
 Points PointsOf(myLoLink& link) {
     Points out;
@@ -62,107 +57,43 @@ struct Fixture {
     }
 };
 
-std::string Print(const TiXmlElement& element) {
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    element.Accept(&printer);
-    return printer.CStr();
-}
-
 } // namespace
 
 TEST(LoLink, ConnectCrossesTheBoxesOnTheLineThroughThePressPoints) {
+    struct Box {
+        int l, t, r, b;
+    };
     const struct {
         const char* what;
-        wxPoint sTL, sBR, eTL, eBR, a, b;
+        Box s, e;
+        wxPoint a, b;
         bool centred;
         Points expected;
     } cases[] = {
-        {"side by side",
-         {10, 10},
-         {110, 60},
-         {200, 10},
-         {300, 60},
-         {60, 35},
-         {250, 35},
-         false,
+        // clang-format off
+        {"side by side", {10, 10, 110, 60}, {200, 10, 300, 60}, {60, 35}, {250, 35}, false,
          {{110, 35}, {200, 35}}},
-        {"leftwards",
-         {200, 10},
-         {300, 60},
-         {10, 10},
-         {110, 60},
-         {250, 35},
-         {60, 35},
-         false,
+        {"leftwards", {200, 10, 300, 60}, {10, 10, 110, 60}, {250, 35}, {60, 35}, false,
          {{200, 35}, {110, 35}}},
-        {"truncated crossings",
-         {0, 0},
-         {100, 100},
-         {200, 0},
-         {300, 100},
-         {50, 50},
-         {250, 53},
-         false,
+        {"truncated crossings", {0, 0, 100, 100}, {200, 0, 300, 100}, {50, 50}, {250, 53}, false,
          {{100, 50}, {200, 52}}},
-        {"diagonal",
-         {0, 0},
-         {100, 100},
-         {200, 200},
-         {300, 300},
-         {50, 50},
-         {250, 250},
-         false,
+        {"diagonal", {0, 0, 100, 100}, {200, 200, 300, 300}, {50, 50}, {250, 250}, false,
          {{100, 100}, {200, 200}}},
-        {"straight down",
-         {0, 0},
-         {100, 50},
-         {0, 100},
-         {100, 150},
-         {50, 25},
-         {50, 125},
-         false,
+        {"straight down", {0, 0, 100, 50}, {0, 100, 100, 150}, {50, 25}, {50, 125}, false,
          {{50, 50}, {50, 100}}},
-        {"straight up",
-         {0, 100},
-         {100, 150},
-         {0, 0},
-         {100, 50},
-         {50, 125},
-         {50, 25},
-         false,
+        {"straight up", {0, 100, 100, 150}, {0, 0, 100, 50}, {50, 125}, {50, 25}, false,
          {{50, 100}, {50, 50}}},
-        {"steep",
-         {0, 0},
-         {100, 100},
-         {150, 300},
-         {250, 400},
-         {50, 50},
-         {200, 350},
-         false,
+        {"steep", {0, 0, 100, 100}, {150, 300, 250, 400}, {50, 50}, {200, 350}, false,
          {{75, 100}, {175, 300}}},
-        {"steep, centred",
-         {0, 0},
-         {100, 100},
-         {150, 300},
-         {250, 400},
-         {50, 50},
-         {200, 350},
-         true,
+        {"steep, centred", {0, 0, 100, 100}, {150, 300, 250, 400}, {50, 50}, {200, 350}, true,
          {{50, 100}, {200, 300}}},
-        {"sides, centred",
-         {10, 10},
-         {110, 60},
-         {200, 10},
-         {300, 80},
-         {60, 20},
-         {250, 20},
-         true,
+        {"sides, centred", {10, 10, 110, 60}, {200, 10, 300, 80}, {60, 20}, {250, 20}, true,
          {{110, 35}, {200, 45}}},
+        // clang-format on
     };
     for (const auto& c : cases) {
-        auto s = NewNode(c.sTL, c.sBR);
-        auto e = NewNode(c.eTL, c.eBR);
+        auto s = NewNode({c.s.l, c.s.t}, {c.s.r, c.s.b});
+        auto e = NewNode({c.e.l, c.e.t}, {c.e.r, c.e.b});
         std::unique_ptr<myLoLink> link(c.centred ? new CentredLink : new myLoLink(false));
         link->Connect(s.get(), e.get(), c.a, c.b);
         EXPECT_EQ(PointsOf(*link), c.expected) << c.what;
@@ -201,23 +132,20 @@ TEST(LoLink, DragMovesBendsInsertsThemAndSlidesEndsAlongTheirSide) {
         wxPoint from, to;
         Points expected;
     } cases[] = {
-        {"14 from the bend moves it", {200, 136}, {210, 146}, {{100, 50}, {210, 160}, {300, 50}}},
-        {"20 from the bend on a segment inserts one",
-         {186, 136},
-         {186, 126},
+        // clang-format off
+        {"14 from the bend moves it", {200, 136}, {210, 146},
+         {{100, 50}, {210, 160}, {300, 50}}},
+        {"20 from the bend on a segment inserts one", {186, 136}, {186, 126},
          {{100, 50}, {186, 126}, {200, 150}, {300, 50}}},
         {"20 from the bend off the segments does nothing", {200, 130}, {210, 140}, bent},
         {"29 from an end slides it", {100, 79}, {100, 89}, {{100, 60}, {200, 150}, {300, 50}}},
         {"30 from an end does nothing", {100, 80}, {100, 90}, bent},
         {"across a vertical side does not slide", {100, 50}, {110, 50}, bent},
-        {"down past the corner stops there",
-         {100, 50},
-         {100, 150},
+        {"down past the corner stops there", {100, 50}, {100, 150},
          {{100, 100}, {200, 150}, {300, 50}}},
-        {"up past the corner stops there",
-         {300, 50},
-         {300, -20},
+        {"up past the corner stops there", {300, 50}, {300, -20},
          {{100, 50}, {200, 150}, {300, 0}}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         Fixture f(bent);
@@ -278,21 +206,14 @@ TEST(LoLink, FollowsItsNodesWhenTheyMoveOrAreResized) {
         wxPoint tl, br;
         Points expected;
     } cases[] = {
-        {"start grows right",
-         true,
-         {0, 0},
-         {120, 100},
+        // clang-format off
+        {"start grows right", true, {0, 0}, {120, 100},
          {{120, 50}, {170, 50}, {250, 50}, {300, 50}}},
-        {"end grows left",
-         false,
-         {280, 0},
-         {400, 100},
+        {"end grows left", false, {280, 0}, {400, 100},
          {{100, 50}, {150, 50}, {230, 50}, {280, 50}}},
-        {"start grows down",
-         true,
-         {0, 10},
-         {100, 120},
+        {"start grows down", true, {0, 10}, {100, 120},
          {{100, 65}, {150, 65}, {250, 50}, {300, 50}}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         Fixture f(bent);

@@ -4,17 +4,12 @@
 
 #include "framework/myLoLink.h"
 #include "framework/myLoNodeRect.h"
+#include "layoutHelpers.h"
 #include "recordingView.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
-
-std::unique_ptr<myLoNodeRect> NewRect(wxPoint tl, wxPoint br) {
-    auto node = std::make_unique<myLoNodeRect>(true);
-    node->SetRect(tl, br);
-    return node;
-}
 
 // Runs a whole resize: press at from, drag through every point of path, release.
 void Resize(myLoNodeRect& node, wxPoint from, std::initializer_list<wxPoint> path,
@@ -30,7 +25,7 @@ void Resize(myLoNodeRect& node, wxPoint from, std::initializer_list<wxPoint> pat
 } // namespace
 
 TEST(LoNodeRect, HitTestReportsTheTwoPixelBandInsideTheEdges) {
-    auto node = NewRect({10, 10}, {110, 60});
+    auto node = NewNode<myLoNodeRect>({10, 10}, {110, 60}, true);
     const struct {
         wxPoint p;
         bool hit, onBorder;
@@ -72,7 +67,7 @@ TEST(LoNodeRect, DragMovesTheNearerCornerAlongTheAllowedAxes) {
         {"half the x bits", {100, 50}, {{120, 80}}, 8 | 2 | 1, {10, 10}, {110, 90}},
     };
     for (const auto& c : cases) {
-        auto node = NewRect({10, 10}, {110, 60});
+        auto node = NewNode<myLoNodeRect>({10, 10}, {110, 60}, true);
         Resize(*node, c.from, c.path, c.flags);
         EXPECT_EQ(node->GetTopLeft(), c.tl) << c.what;
         EXPECT_EQ(node->GetBottomRight(), c.br) << c.what;
@@ -80,7 +75,7 @@ TEST(LoNodeRect, DragMovesTheNearerCornerAlongTheAllowedAxes) {
 }
 
 TEST(LoNodeRect, CornerStopsAtTheOppositeOneAndFollowsThePointerBack) {
-    auto node = NewRect({10, 10}, {110, 60});
+    auto node = NewNode<myLoNodeRect>({10, 10}, {110, 60}, true);
     Log log;
     Record(*node, "n", log);
     node->BeginResize({110, 60}, 255);
@@ -101,8 +96,8 @@ TEST(LoNodeRect, CornerStopsAtTheOppositeOneAndFollowsThePointerBack) {
 }
 
 TEST(LoNodeRect, AttachedLinksFollowTheResize) {
-    auto a = NewRect({10, 10}, {110, 60});
-    auto b = NewRect({200, 10}, {300, 60});
+    auto a = NewNode<myLoNodeRect>({10, 10}, {110, 60}, true);
+    auto b = NewNode<myLoNodeRect>({200, 10}, {300, 60}, true);
     myLoLink link(false);
     link.Connect(a.get(), b.get(), {60, 35}, {250, 35});
     Log log;

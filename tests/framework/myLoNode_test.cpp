@@ -7,18 +7,13 @@
 #include "framework/myLoLink.h"
 #include "framework/myLoNode.h"
 #include "framework/myObjIdMap.h"
+#include "layoutHelpers.h"
 #include "recordingView.h"
 #include "support/tempFiles.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
-
-std::unique_ptr<myLoNode> NewNode(wxPoint tl, wxPoint br) {
-    auto node = std::make_unique<myLoNode>(false);
-    node->SetRect(tl, br);
-    return node;
-}
 
 // Two boxes side by side, a link between them, and a recording view on each.
 struct Pair {
@@ -34,13 +29,6 @@ struct Pair {
         link->Connect(a.get(), b.get(), wxPoint(60, 35), wxPoint(250, 35));
     }
 };
-
-std::string Print(const TiXmlElement& element) {
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    element.Accept(&printer);
-    return printer.CStr();
-}
 
 std::vector<int> LinkIds(const myLoNode& node) {
     std::vector<int> ids;
@@ -247,4 +235,23 @@ TEST(LoNode, EitherOfANodeAndItsLinkMayGoFirst) {
     pair.link.reset();
     EXPECT_TRUE(pair.a->GetLinks().empty());
     EXPECT_TRUE(pair.b->GetLinks().empty());
+}
+
+TEST(ObjIdMap, TheFirstObjectWithANumberWinsWhateverItsKind) {
+    myLoNode node(false);
+    myLoLink first(false), second(false);
+    myDrawable plain(false);
+    second.SetObjId(first.GetObjId());
+    node.SetObjId(-1);
+
+    myObjIdMap objects;
+    objects.Add(&plain);
+    objects.Add(&first);
+    objects.Add(&second);
+    objects.Add(&node);
+    EXPECT_EQ(objects.FindLink(first.GetObjId()), &first);
+    EXPECT_EQ(objects.FindNode(first.GetObjId()), nullptr);
+    EXPECT_EQ(objects.FindNode(-1), &node);
+    EXPECT_EQ(objects.FindLink(-1), nullptr);
+    EXPECT_EQ(objects.Find(12345678), nullptr);
 }
