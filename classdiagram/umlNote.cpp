@@ -40,6 +40,8 @@ void umlNote::PlaceAt(const wxPoint& p) {
 // Measured in the font the view selects for drawing (a kind's notes font).
 void umlNote::RecalcSize() {
     umlObjNodeView* view = dynamic_cast<umlObjNodeView*>(GetView());
+    if (!view)
+        return;
     view->BeginDraw();
     const std::vector<std::string> lines = umlSplitLines(description);
     int width = kDefaultWidth;

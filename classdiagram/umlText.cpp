@@ -25,6 +25,8 @@ myDrawable* umlText::Clone() const {
 // Measured in the enlarged bold font the view selects; no margin and no minimum.
 void umlText::RecalcSize() {
     umlObjNodeView* view = dynamic_cast<umlObjNodeView*>(GetView());
+    if (!view)
+        return;
     view->BeginDraw();
     const int width = view->GetTextWidth(description, true, false, false);
     const int height = umlLineHeight(true, false);
