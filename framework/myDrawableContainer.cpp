@@ -92,6 +92,7 @@ bool myDrawableContainer::Load(const char* path) {
 }
 
 bool myDrawableContainer::ReadContent(const std::string& bytes) {
+    objects.clear();
     if (!LooksLikeXml(bytes))
         return ReadLegacyText(bytes);
     // LoadFile would turn CR LF and lone CR into LF before parsing; do the same.
@@ -106,7 +107,6 @@ bool myDrawableContainer::ReadContent(const std::string& bytes) {
 
 bool myDrawableContainer::ReadLegacyText(const std::string& bytes) {
     std::istringstream in(WithoutCarriageReturns(bytes));
-    objects.clear();
     in.ignore(7);
     char line[256] = "";
     in.getline(line, sizeof line);
