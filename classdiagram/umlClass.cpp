@@ -161,16 +161,8 @@ void umlClass::RecalcSize() {
         return;
     view->BeginDraw();
     const int lh = umlLineHeight(true, false);
-    int height = umlLineHeight(true, true);
-    int width = std::max(0, view->GetTextWidth(name, true, true, false));
-    if (!stereotype.empty()) {
-        width = std::max(width, view->GetTextWidth(view->stereotypeDisplay, true, false, false));
-        height += lh;
-    }
-    if (!constraint.empty()) {
-        width = std::max(width, view->GetTextWidth(view->constraintDisplay, true, false, false));
-        height += lh;
-    }
+    int width = 0, height = 0;
+    view->FitHeader(name, !stereotype.empty(), !constraint.empty(), &width, &height);
     for (const umlClassLine& line : view->attributeLines)
         FitLine(*view, line, lh, width, height);
     for (const umlClassLine& line : view->operationLines)

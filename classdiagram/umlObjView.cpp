@@ -1,5 +1,7 @@
 #include "classdiagram/umlObjView.h"
 
+#include <algorithm>
+
 #include <wx/dc.h>
 
 #include "app/umlGlobals.h"
@@ -119,6 +121,21 @@ void umlObjNodeView::EndDraw() {
 int umlObjNodeView::GetTextWidth(const std::string& text, bool atDefaultZoom, bool bold,
                                  bool italic) {
     return umlTextWidth(text, atDefaultZoom, bold, italic);
+}
+
+void umlObjNodeView::FitHeader(const std::string& name, bool withStereotype, bool withConstraint,
+                               int* width, int* height) {
+    const int lineHeight = umlLineHeight(true, false);
+    *height += umlLineHeight(true, true);
+    *width = std::max(*width, GetTextWidth(name, true, true, false));
+    if (withStereotype) {
+        *width = std::max(*width, GetTextWidth(stereotypeDisplay, true, false, false));
+        *height += lineHeight;
+    }
+    if (withConstraint) {
+        *width = std::max(*width, GetTextWidth(constraintDisplay, true, false, false));
+        *height += lineHeight;
+    }
 }
 
 umlObjLinkView::umlObjLinkView(umlObjLink* link) : myLoLinkView(link) {}

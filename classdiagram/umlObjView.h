@@ -37,6 +37,10 @@ public:
     void EndDraw() override;
 
     int GetTextWidth(const std::string& text, bool atDefaultZoom, bool bold, bool italic);
+    // Widens *width and grows *height, both at the default zoom, to hold a named element's
+    // header: the bold name, then the stereotype and constraint lines of those that are set.
+    void FitHeader(const std::string& name, bool withStereotype, bool withConstraint, int* width,
+                   int* height);
 };
 
 // Base of the link views; draws the stereotype and constraint at the middle of the line.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlCdTypes.h"
 #include "classdiagram/umlPackageView.h"
 #include "classdiagram/umlRecordIo.h"
@@ -60,17 +59,8 @@ void umlPackage::RecalcSize() {
     if (!view)
         return;
     view->BeginDraw();
-    const int lineHeight = umlLineHeight(true, false);
-    int height = umlLineHeight(true, true);
-    int width = std::max(0, view->GetTextWidth(name, true, true, false));
-    if (!stereotype.empty()) {
-        width = std::max(width, view->GetTextWidth(view->stereotypeDisplay, true, false, false));
-        height += lineHeight;
-    }
-    if (!constraint.empty()) {
-        width = std::max(width, view->GetTextWidth(view->constraintDisplay, true, false, false));
-        height += lineHeight;
-    }
+    int width = 0, height = 0;
+    view->FitHeader(name, !stereotype.empty(), !constraint.empty(), &width, &height);
     height = std::max(height + 4 * kTextMargin, kDefaultHeight);
     width = std::max(width + 2 * kTextMargin, kDefaultWidth);
     SetRect(topLeft, wxPoint(topLeft.x + width, topLeft.y + height));
