@@ -125,22 +125,6 @@ void ReadInt(std::istream& in, int& value) {
         in.clear();
 }
 
-// A length-prefixed text that may hold newlines; it ends early at a NUL or the end of input.
-void ReadBlock(std::istream& in, std::string& text) {
-    int length = 0;
-    mySkipLegacy(in, 16);
-    ReadInt(in, length);
-    mySkipLegacy(in, 13);
-    text.clear();
-    for (int i = 0; i < length; ++i) {
-        const int c = in.peek();
-        if (c == std::char_traits<char>::eof() || c == 0)
-            break;
-        text.push_back(static_cast<char>(in.get()));
-    }
-    in.clear();
-}
-
 // Counts from a file are not trusted: records stop where the data ends.
 bool MoreRecords(std::istream& in, int read, int count) {
     return read < count && in.peek() != std::char_traits<char>::eof();
@@ -166,7 +150,7 @@ template <class Member> void ReadMemberModel(std::istream& in, Member& m) {
     ReadSkippedInt(in, 6, m.visibility);
     ReadSkippedLine(in, 13, m.stereotype);
     ReadSkippedLine(in, 13, m.constraint);
-    ReadBlock(in, m.description);
+    umlTextReadBlock(in, m.description);
 }
 
 umlAttribute LoadAttribute(std::istream& in) {

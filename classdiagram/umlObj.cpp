@@ -4,7 +4,6 @@
 
 #include "classdiagram/umlCdTypes.h"
 #include "classdiagram/umlRecordIo.h"
-#include "framework/myLegacyText.h"
 
 umlObj::umlObj() : type(0) {}
 
@@ -13,22 +12,7 @@ bool umlObj::IsEditable() const {
 }
 
 void umlObj::LoadText(std::istream& in) {
-    mySkipLegacy(in, 16);
-    long count = 0;
-    if (!(in >> count))
-        count = 0;
-    in.clear();
-    mySkipLegacy(in, 13);
-    // The block may hold newlines; it ends early at a NUL, which stays in the stream. The count
-    // comes from the file, so nothing is reserved for it.
-    description.clear();
-    for (long i = 0; i < count; ++i) {
-        const int c = in.peek();
-        if (c == std::char_traits<char>::eof() || c == '\0')
-            break;
-        description.push_back(static_cast<char>(in.get()));
-    }
-    in.clear();
+    umlTextReadBlock(in, description);
 }
 
 void umlObj::SaveXml(TiXmlElement* element) {

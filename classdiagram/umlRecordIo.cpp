@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include "framework/myLegacyText.h"
+
 namespace {
 
 // Longest value line of the legacy format.
@@ -54,4 +56,21 @@ void umlTextReadFlag(std::istream& in, bool& flag) {
         flag = value != 0;
     else
         in.clear();
+}
+
+void umlTextReadBlock(std::istream& in, std::string& text) {
+    mySkipLegacy(in, 16);
+    long length = 0;
+    if (!(in >> length))
+        length = 0;
+    in.clear();
+    mySkipLegacy(in, 13);
+    text.clear();
+    for (long i = 0; i < length; ++i) {
+        const int c = in.peek();
+        if (c == std::char_traits<char>::eof() || c == '\0')
+            break;
+        text.push_back(static_cast<char>(in.get()));
+    }
+    in.clear();
 }

@@ -20,6 +20,10 @@ bool umlXmlReadFlag(const TiXmlElement* element, const char* name);
 // The rest of the line, at most 255 characters; the newline stays in the stream. The stream's
 // error state is cleared so that an empty line reads as "" and reading goes on.
 void umlTextReadLine(std::istream& in, std::string& field);
+// A description block: a length after a 16-character label, then after a 13-character label
+// that many characters, newlines included. Ends early at a NUL (left in the stream) or at the
+// end of input; the length comes from the file, so nothing is reserved for it.
+void umlTextReadBlock(std::istream& in, std::string& text);
 // A decimal number after optional blanks, any value but 0 meaning true; a missing or malformed
 // number leaves the flag unchanged.
 void umlTextReadFlag(std::istream& in, bool& flag);
