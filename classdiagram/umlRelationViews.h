@@ -1,0 +1,50 @@
+#ifndef UMLRELATIONVIEWS_H
+#define UMLRELATIONVIEWS_H
+
+#include <array>
+
+#include <wx/gdicmn.h>
+
+#include "classdiagram/umlObjView.h"
+
+// Generalization: solid line, hollow closed triangle at the superclass.
+class umlGenView : public umlObjLinkView {
+public:
+    explicit umlGenView(umlObjLink* link);
+
+    void DrawArrowHead(int count, const wxPoint* points) override;
+};
+
+// Dependency: dashed line, solid open head, label near the start.
+class umlDepView : public umlObjLinkView {
+public:
+    explicit umlDepView(umlObjLink* link);
+
+    void DrawShape() override;
+    void BeginDraw() override;
+    void DrawArrow(const wxPoint& from, const wxPoint& tip) override;
+};
+
+// Association: open heads at the navigable ends, role names and multiplicities at both ends.
+class umlAssView : public umlObjLinkView {
+public:
+    explicit umlAssView(umlObjLink* link);
+
+    void DrawShape() override;
+};
+
+// Aggregation: a diamond at the whole, black for a composition.
+class umlAggView : public umlObjLinkView {
+public:
+    explicit umlAggView(umlObjLink* link);
+
+    void DrawShape() override;
+    void BeginDraw() override;
+    void DrawArrow(const wxPoint& from, const wxPoint& tip) override;
+};
+
+// The aggregation diamond's corners in drawing order: side, tip, other side, far corner.
+std::array<wxPoint, 4> umlDiamondCorners(const wxPoint& from, const wxPoint& tip, int length,
+                                         int halfWidth);
+
+#endif

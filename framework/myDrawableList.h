@@ -1,0 +1,52 @@
+#ifndef MYDRAWABLELIST_H
+#define MYDRAWABLELIST_H
+
+#include <cstddef>
+#include <list>
+#include <unordered_map>
+
+class myDrawable;
+
+// An ordered list of drawables that may own them. An owning list deletes what clear() and
+// erase() remove; a non-owning one only unlinks. Each object is held at most once: the list
+// keeps an index from object to position, so find and erase do not scan.
+class myDrawableList {
+public:
+    using iterator = std::list<myDrawable*>::iterator;
+    using const_iterator = std::list<myDrawable*>::const_iterator;
+
+    explicit myDrawableList(bool owns) : m_owns(owns) {}
+    ~myDrawableList() { clear(); }
+    myDrawableList(const myDrawableList&) = delete;
+    myDrawableList& operator=(const myDrawableList&) = delete;
+
+    bool owns() const { return m_owns; }
+
+    iterator begin() { return m_items.begin(); }
+    iterator end() { return m_items.end(); }
+    const_iterator begin() const { return m_items.begin(); }
+    const_iterator end() const { return m_items.end(); }
+    std::size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
+    myDrawable* front() const { return m_items.front(); }
+    myDrawable* back() const { return m_items.back(); }
+
+    void push_back(myDrawable* object);
+    // Removes the entry (deleting its object when the list owns it); returns the next position.
+    iterator erase(iterator position);
+    void clear();
+    // Empties the list without deleting anything: the objects now belong to the caller.
+    void release();
+
+    iterator find(const myDrawable* object);
+    bool contains(const myDrawable* object) const { return m_index.count(object) != 0; }
+    // Exchanges the objects held at two positions; every other entry stays where it is.
+    void swap_entries(iterator a, iterator b);
+
+private:
+    std::list<myDrawable*> m_items;
+    std::unordered_map<const myDrawable*, iterator> m_index;
+    bool m_owns;
+};
+
+#endif

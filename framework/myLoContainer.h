@@ -1,0 +1,26 @@
+#ifndef MYLOCONTAINER_H
+#define MYLOCONTAINER_H
+
+#include "framework/myDrawableContainer.h"
+
+// A document of nodes and links: a node leaves with its links, and the references that files and
+// the clipboard hold as object numbers are turned back into pointers.
+class myLoContainer : public myDrawableContainer {
+public:
+    // A node takes its links with it.
+    void Remove(myDrawable* object) override;
+    // Copies, then ties the copied links to the copied nodes.
+    int Copy() override;
+    void SpareHook() override;
+    void SaveXmlHeader(TiXmlElement* diagram) override;
+    // Both run the post-load fix-up; a diagram kind calls them after reading its elements.
+    void LoadXmlObjects(TiXmlElement* diagram) override;
+    void LoadTextObjects(std::istream& in) override;
+
+private:
+    // Resolves the placeholders the readers left, keeps only links with two ends and at least
+    // two points, makes node link lists agree with link ends, then renumbers in list order.
+    void FixLoadedRefs();
+};
+
+#endif
