@@ -3,6 +3,7 @@
 
 #include "framework/ResizeManagerBase.h"
 #include "framework/myLoNode.h"
+#include "framework/myPoint.h"
 
 // A node the user resizes by grabbing the band just inside its edges.
 class myLoNodeRect : public myLoNode {
@@ -24,6 +25,10 @@ public:
     myLoNodeRectRM(myLoNode* node, const wxPoint& p, unsigned char dirFlags);
 
     void DragTo(const wxPoint& p) override;
+
+private:
+    // Where the grabbed corner would be without the stop at the opposite corner.
+    myPoint grabbed;
 };
 
 #endif

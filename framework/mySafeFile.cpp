@@ -8,8 +8,7 @@
 
 namespace {
 
-std::string ResolveTarget(const std::string& path)
-{
+std::string ResolveTarget(const std::string& path) {
     char resolved[PATH_MAX];
     struct stat st;
     if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(path.c_str(), resolved))
@@ -18,8 +17,7 @@ std::string ResolveTarget(const std::string& path)
 }
 
 // New files get the usual permissions; a replaced file keeps its own.
-mode_t ModeFor(const std::string& target)
-{
+mode_t ModeFor(const std::string& target) {
     struct stat st;
     if (stat(target.c_str(), &st) == 0)
         return st.st_mode & 07777;
@@ -30,8 +28,7 @@ mode_t ModeFor(const std::string& target)
 
 } // namespace
 
-bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>& writer)
-{
+bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>& writer) {
     if (path.empty())
         return false;
     const std::string target = ResolveTarget(path);
@@ -55,8 +52,7 @@ bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>&
     return ok;
 }
 
-bool myIsRegularFile(const std::string& path)
-{
+bool myIsRegularFile(const std::string& path) {
     struct stat st;
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }

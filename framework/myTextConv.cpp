@@ -4,8 +4,7 @@
 
 namespace {
 
-bool IsValidUtf8(const std::string& s)
-{
+bool IsValidUtf8(const std::string& s) {
     size_t i = 0;
     const size_t n = s.size();
     while (i < n) {
@@ -46,8 +45,7 @@ bool IsValidUtf8(const std::string& s)
 
 } // namespace
 
-wxString myToGui(const std::string& text)
-{
+wxString myToGui(const std::string& text) {
     if (text.empty())
         return wxString();
     if (IsValidUtf8(text))
@@ -56,7 +54,6 @@ wxString myToGui(const std::string& text)
     return wxString(text.data(), cp1252, text.size());
 }
 
-std::string myFromGui(const wxString& text)
-{
+std::string myFromGui(const wxString& text) {
     return text.utf8_string();
 }

@@ -1,0 +1,55 @@
+#include "classdiagram/umlNote.h"
+
+#include <algorithm>
+
+#include "classdiagram/umlAnnotation.h"
+#include "classdiagram/umlCdDrawTools.h"
+#include "classdiagram/umlCdTypes.h"
+#include "classdiagram/umlNoteView.h"
+
+namespace {
+
+const int kDefaultWidth = 50;
+const int kDefaultHeight = 25;
+
+} // namespace
+
+umlNote::umlNote() {
+    type = cdNote;
+    SetBackgroundColour(myColor(255, 255, 128));
+}
+
+void umlNote::CreateView() {
+    SetView(new umlNoteView(this));
+}
+
+void umlNote::LoadText(std::istream& in) {
+    umlSkipModelLines(in);
+    umlObjNode::LoadText(in);
+}
+
+myDrawable* umlNote::Clone() const {
+    return static_cast<myLoNode*>(new umlNote(*this));
+}
+
+void umlNote::PlaceAt(const wxPoint& p) {
+    topLeft = wxPoint(p.x - kDefaultWidth / 2, p.y - kDefaultHeight / 2);
+    bottomRight = wxPoint(topLeft.x + kDefaultWidth, topLeft.y + kDefaultHeight);
+}
+
+// Measured in the font the view selects for drawing (a kind's notes font).
+void umlNote::RecalcSize() {
+    umlObjNodeView* view = dynamic_cast<umlObjNodeView*>(GetView());
+    view->BeginDraw();
+    const std::vector<std::string> lines = umlSplitLines(description);
+    int width = kDefaultWidth;
+    for (const std::string& line : lines)
+        width = std::max(width, view->GetTextWidth(line, true, false, false));
+    width += 2 * umlNoteTextIndent;
+    const int height = static_cast<int>(lines.size()) * umlLineHeight(true, false) +
+                       umlNoteFoldSize + umlNoteTextIndent;
+    const wxPoint corner = topLeft;
+    SetRect(corner, wxPoint(corner.x + std::max(width, kDefaultWidth),
+                            corner.y + std::max(height, kDefaultHeight)));
+    view->EndDraw();
+}

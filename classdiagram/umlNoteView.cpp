@@ -1,0 +1,49 @@
+#include "classdiagram/umlNoteView.h"
+
+#include <wx/dc.h>
+
+#include "app/umlGlobals.h"
+#include "classdiagram/umlAnnotation.h"
+#include "classdiagram/umlObj.h"
+#include "classdiagram/umlShapeDrawing.h"
+#include "framework/myTextConv.h"
+
+umlNoteView::umlNoteView(umlObjNode* note, wxFont** notesFont, wxFont** standardFont)
+    : umlObjNodeView(note), m_notesFont(notesFont), m_standardFont(standardFont) {}
+
+void umlNoteView::BeginDraw() {
+    umlObjNodeView::BeginDraw();
+    gCurrentDC->SetFont(**m_notesFont);
+}
+
+void umlNoteView::EndDraw() {
+    gCurrentDC->SetFont(**m_standardFont);
+    umlObjNodeView::EndDraw();
+}
+
+void umlNoteView::DrawShape() {
+    if (!IsInClip())
+        return;
+    int left, right, top, bottom;
+    GetModel()->GetBounds(&left, &right, &top, &bottom);
+    wxDC* dc = gCurrentDC;
+    if (GetMode() == myModeOutline) {
+        dc->DrawRectangle(left, top, right - left, bottom - top);
+        return;
+    }
+    const int fold = umlNoteFoldSize;
+    {
+        umlLinePenScope linePen;
+        const wxPoint outline[] = {
+            {left, top}, {left, bottom}, {right, bottom}, {right, top + fold}, {right - fold, top}};
+        dc->DrawPolygon(5, outline, 0, 0, wxODDEVEN_RULE);
+    }
+    const int lh = umlLineHeight(false, false);
+    int y = top + fold;
+    for (const std::string& line : umlSplitLines(dynamic_cast<umlObj*>(GetModel())->description)) {
+        dc->DrawText(myToGui(line), left + umlNoteTextIndent, y);
+        y += lh;
+    }
+    const wxPoint corner[] = {{right, top + fold}, {right - fold, top + fold}, {right - fold, top}};
+    dc->DrawPolygon(3, corner, 0, 0, wxODDEVEN_RULE);
+}

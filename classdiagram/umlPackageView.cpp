@@ -1,0 +1,44 @@
+#include "classdiagram/umlPackageView.h"
+
+#include <wx/dc.h>
+
+#include "app/umlGlobals.h"
+#include "classdiagram/umlObj.h"
+#include "classdiagram/umlShapeDrawing.h"
+
+umlPackageView::umlPackageView(umlObjNode* package) : umlObjNodeView(package) {}
+
+bool umlPackageView::IsInClip() {
+    if (GetMode() != myModePaint)
+        return true;
+    wxCoord x, y, width, height;
+    gCurrentDC->GetClippingBox(&x, &y, &width, &height);
+    if (width == 0 || height == 0)
+        return true;
+    int left, right, top, bottom;
+    GetModel()->GetBounds(&left, &right, &top, &bottom);
+    const int tabTop = top - (bottom - top) / 4;
+    return left <= x + width && right >= x && tabTop <= y + height && bottom >= y;
+}
+
+void umlPackageView::DrawShape() {
+    if (!IsInClip())
+        return;
+    int left, right, top, bottom;
+    GetModel()->GetBounds(&left, &right, &top, &bottom);
+    const int width = right - left;
+    const int height = bottom - top;
+    wxDC* dc = gCurrentDC;
+    if (GetMode() == myModeOutline) {
+        dc->DrawRectangle(left, top, width, height);
+        return;
+    }
+    {
+        umlLinePenScope linePen;
+        dc->DrawRectangle(left, top, width, height);
+        // The tab's lower edge meets the body's top edge.
+        dc->DrawRectangle(left, top - height / 4, width / 4, height / 4 + 1);
+    }
+    umlDrawBoxHeader(*this, dynamic_cast<umlObjNode*>(GetModel())->name, left, width,
+                     top + umlBoxMargin);
+}

@@ -1,0 +1,159 @@
+#include "classdiagram/umlRelationViews.h"
+
+#include <cmath>
+
+#include <wx/dc.h>
+
+#include "app/umlGlobals.h"
+#include "classdiagram/umlCdDrawTools.h"
+#include "classdiagram/umlRelations.h"
+
+namespace {
+
+void SelectPenStyle(wxPenStyle style) {
+    wxPen pen = gCurrentDC->GetPen();
+    pen.SetStyle(style);
+    gCurrentDC->SetPen(pen);
+}
+
+// The derived mark of an association role: "/" alone stands for a derived role without name.
+std::string RoleText(const std::string& role, bool derived) {
+    return derived ? "/" + role : role;
+}
+
+} // namespace
+
+umlGenView::umlGenView(umlObjLink* link) : umlObjLinkView(link) {
+    arrowStyle = 1;
+    arrowAtStart = false;
+    arrowAtEnd = true;
+    arrowLength = 16;
+    arrowHalfWidth = 10;
+}
+
+void umlGenView::DrawArrowHead(int, const wxPoint* points) {
+    gCurrentDC->DrawPolygon(3, points, 0, 0, wxODDEVEN_RULE);
+}
+
+umlDepView::umlDepView(umlObjLink* link) : umlObjLinkView(link) {
+    arrowStyle = 2;
+    arrowAtStart = false;
+    arrowAtEnd = true;
+    arrowLength = 12;
+    arrowHalfWidth = 5;
+}
+
+void umlDepView::DrawShape() {
+    umlObjLinkView::DrawShape();
+    if (GetMode() == myModeOutline)
+        return;
+    if (const umlDep* dep = dynamic_cast<umlDep*>(GetModel()))
+        DrawStartLabel(dep->label, true, false, 2, 2);
+}
+
+void umlDepView::BeginDraw() {
+    umlObjLinkView::BeginDraw();
+    SelectPenStyle(wxPENSTYLE_SHORT_DASH);
+}
+
+void umlDepView::DrawArrow(const wxPoint& from, const wxPoint& tip) {
+    SelectPenStyle(wxPENSTYLE_SOLID);
+    umlObjLinkView::DrawArrow(from, tip);
+}
+
+umlAssView::umlAssView(umlObjLink* link) : umlObjLinkView(link) {
+    arrowStyle = 2;
+    arrowAtStart = false;
+    arrowAtEnd = false;
+    arrowLength = 12;
+    arrowHalfWidth = 5;
+}
+
+void umlAssView::DrawShape() {
+    const umlAss* ass = dynamic_cast<umlAss*>(GetModel());
+    if (GetMode() == myModeOutline || !ass) {
+        myLoLinkView::DrawShape();
+        return;
+    }
+    arrowAtEnd = ass->navigableA;
+    arrowAtStart = ass->navigableB;
+    umlObjLinkView::DrawShape();
+    // Labels keep clear of an arrow head at their end.
+    const int alongStart = arrowAtStart ? 5 : 2;
+    const int alongEnd = arrowAtEnd ? 5 : 2;
+    if (!ass->roleA.empty() || ass->derivedA)
+        DrawStartLabel(RoleText(ass->roleA, ass->derivedA), false, false, alongStart, 2);
+    DrawStartLabel(ass->multA, false, true, alongStart, 2);
+    if (!ass->roleB.empty() || ass->derivedB)
+        DrawEndLabel(RoleText(ass->roleB, ass->derivedB), false, false, alongEnd, 2);
+    DrawEndLabel(ass->multB, false, true, alongEnd, 2);
+}
+
+umlAggView::umlAggView(umlObjLink* link) : umlObjLinkView(link) {
+    arrowStyle = 0;
+    arrowAtStart = true;
+    arrowAtEnd = false;
+    arrowLength = 18;
+    arrowHalfWidth = 5;
+}
+
+void umlAggView::DrawShape() {
+    umlObjLinkView::DrawShape();
+    const umlAgg* agg = dynamic_cast<umlAgg*>(GetModel());
+    if (GetMode() == myModeOutline || !agg)
+        return;
+    // The start labels keep clear of the diamond.
+    DrawStartLabel(agg->roleA, false, false, 6, 2);
+    DrawStartLabel(agg->multA, false, true, 6, 2);
+    DrawEndLabel(agg->roleB, false, false, 2, 2);
+    DrawEndLabel(agg->multB, false, true, 2, 2);
+}
+
+void umlAggView::BeginDraw() {
+    umlObjLinkView::BeginDraw();
+    const int mode = GetMode();
+    if (mode == myModeErase || mode == myModeOutline)
+        return;
+    const umlAgg* agg = dynamic_cast<umlAgg*>(GetModel());
+    if (!agg || !agg->composition)
+        return;
+    const bool highlighted = IsSelected() && mode != myModeExport && mode != myModePlain;
+    gCurrentDC->SetBrush(highlighted ? *gCdRedBrush : *gCdBlackBrush);
+}
+
+void umlAggView::DrawArrow(const wxPoint& from, const wxPoint& tip) {
+    const std::array<wxPoint, 4> corners =
+        umlDiamondCorners(from, tip, arrowLength, arrowHalfWidth);
+    gCurrentDC->DrawPolygon(4, corners.data(), 0, 0, wxODDEVEN_RULE);
+}
+
+std::array<wxPoint, 4> umlDiamondCorners(const wxPoint& from, const wxPoint& tip, int length,
+                                         int halfWidth) {
+    const int half = length / 2;
+    if (from.x == tip.x) {
+        const int dir = tip.y < from.y ? 1 : (tip.y > from.y ? -1 : 0);
+        const int centreY = tip.y + dir * half;
+        return {wxPoint(tip.x - halfWidth, centreY), tip, wxPoint(tip.x + halfWidth, centreY),
+                wxPoint(tip.x, tip.y + dir * length)};
+    }
+    // Worked in a frame whose y axis points up.
+    const double pi = std::acos(-1.0);
+    const double tipY = -tip.y;
+    const double fromY = -from.y;
+    const double m = (tipY - fromY) / (static_cast<double>(tip.x) - from.x);
+    const double t = std::atan(m);
+    const double step = half / std::sqrt(m * m + 1);
+    const double cx = tip.x > from.x ? tip.x - step : tip.x + step;
+    const double cy = tipY + m * (cx - tip.x);
+    const double a = t >= 0 ? 3 * pi / 2 : pi / 2;
+    const double b = tipY >= fromY ? pi : 0;
+    const double c = (tipY == fromY && tip.x <= from.x) ? 1 : 0;
+    const double r = t - (a + b - c * pi);
+    const auto place = [&](double x, double y) {
+        const double px = cx + x * std::cos(r) - y * std::sin(r);
+        const double py = cy + x * std::sin(r) + y * std::cos(r);
+        return wxPoint(static_cast<int>(std::floor(px + 0.5)),
+                       -static_cast<int>(std::floor(py + 0.5)));
+    };
+    return {place(-halfWidth, 0), tip, place(halfWidth, 0), place(0, -half)};
+}

@@ -1,0 +1,33 @@
+#ifndef UMLSHAPEDRAWING_H
+#define UMLSHAPEDRAWING_H
+
+#include <string>
+
+#include <wx/pen.h>
+
+class umlObjNodeView;
+
+// Margin between a named box's edges and its texts, shared by the boxes and their fitting.
+const int umlBoxMargin = 5;
+
+// Draws the centred header of a named box from y on: stereotype, name in bold, constraint.
+// Returns the y below it.
+int umlDrawBoxHeader(umlObjNodeView& view, const std::string& name, int left, int width, int y);
+
+// Selects the line pen for a box's outline while it lives, then the element's own pen again,
+// which the inner lines and texts use.
+class umlLinePenScope {
+public:
+    umlLinePenScope();
+    ~umlLinePenScope();
+    umlLinePenScope(const umlLinePenScope&) = delete;
+    umlLinePenScope& operator=(const umlLinePenScope&) = delete;
+
+private:
+    wxPen m_kept;
+};
+
+// Selects a copy of the current pen in another style (dotted frames and note links).
+void umlSelectPenStyle(wxPenStyle style);
+
+#endif

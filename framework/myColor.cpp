@@ -1,0 +1,3 @@
+#include "framework/myColor.h"
+
+bool gColorsInFiles = true;

@@ -1,0 +1,407 @@
+#include "framework/myDrawableContainer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include <tinyxml.h>
+
+#include "framework/myDrawable.h"
+#include "framework/myLinkObjCopied.h"
+#include "framework/mySafeFile.h"
+
+namespace {
+
+const char* const kUntitled = "Untitled";
+
+bool ReadFileBytes(const std::string& path, std::string* bytes) {
+    if (!myIsRegularFile(path))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Where the content starts after an optional UTF-8 byte order mark.
+std::size_t ContentStart(const std::string& bytes) {
+    return bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
+bool LooksLikeXml(const std::string& bytes) {
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n", ContentStart(bytes));
+    return first != std::string::npos && bytes[first] == '<';
+}
+
+// Line ends as the text-mode reading of the system that wrote old files saw them.
+std::string WithoutCarriageReturns(const std::string& bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    return text;
+}
+
+} // namespace
+
+myDrawableContainer::myDrawableContainer() : title(kUntitled) {}
+
+myDrawableContainer::~myDrawableContainer() = default;
+
+void myDrawableContainer::New() {
+    objects.clear();
+    modified = false;
+    fileName.clear();
+    title = kUntitled;
+}
+
+bool myDrawableContainer::SaveAs(const char* path) {
+    if (!path || !*path)
+        return false;
+    fileName = path;
+    modified = true;
+    return Save();
+}
+
+bool myDrawableContainer::Save() {
+    return WriteFile();
+}
+
+bool myDrawableContainer::Load(const char* path) {
+    if (path && *path)
+        fileName = path;
+    else if (fileName.empty())
+        return false;
+    objects.clear();
+    std::string bytes;
+    if (ReadFileBytes(fileName, &bytes) && ReadContent(bytes))
+        return true;
+    fileName.clear();
+    return false;
+}
+
+bool myDrawableContainer::ReadContent(const std::string& bytes) {
+    if (!LooksLikeXml(bytes))
+        return ReadLegacyText(bytes);
+    // LoadFile would turn CR LF and lone CR into LF before parsing; do the same.
+    std::string text = WithoutCarriageReturns(bytes.substr(ContentStart(bytes)));
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    TiXmlDocument document;
+    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    return !document.Error() && ReadXml(&document);
+}
+
+bool myDrawableContainer::ReadLegacyText(const std::string& bytes) {
+    std::istringstream in(WithoutCarriageReturns(bytes));
+    objects.clear();
+    in.ignore(7);
+    char line[256] = "";
+    in.getline(line, sizeof line);
+    title = line;
+    in.clear();
+    LoadTextObjects(in);
+    modified = false;
+    return true;
+}
+
+bool myDrawableContainer::ReadXml(TiXmlDocument* document) {
+    TiXmlElement* diagram = document->FirstChildElement("diagram");
+    contentTaken = false;
+    if (diagram) {
+        TiXmlElement* titleElement = diagram->FirstChildElement("title");
+        if (titleElement && titleElement->GetText())
+            title = titleElement->GetText();
+        LoadXmlObjects(diagram);
+    }
+    // What it held was never shown, so a Save must not overwrite it.
+    if (!contentTaken)
+        fileName.clear();
+    modified = false;
+    return true;
+}
+
+bool myDrawableContainer::WriteFile() {
+    if (!modified)
+        return true;
+    if (fileName.empty())
+        return false;
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "", "yes"));
+    auto* diagram = new TiXmlElement("diagram");
+    document.LinkEndChild(diagram);
+    auto* titleElement = new TiXmlElement("title");
+    titleElement->LinkEndChild(new TiXmlText(title));
+    diagram->LinkEndChild(titleElement);
+    SaveXmlHeader(diagram);
+    auto* elements = new TiXmlElement("elements");
+    elements->SetAttribute("num", static_cast<int>(objects.size()));
+    diagram->LinkEndChild(elements);
+    for (myDrawable* object : objects) {
+        auto* element = new TiXmlElement("element");
+        elements->LinkEndChild(element);
+        object->SaveXml(element);
+    }
+    if (!mySaveFileSafely(fileName, [&](FILE* file) { return document.SaveFile(file); }))
+        return false;
+    modified = false;
+    return true;
+}
+
+void myDrawableContainer::Add(myDrawable* object) {
+    object->GetOwnerRef() = this;
+    objects.push_back(object);
+    modified = true;
+}
+
+void myDrawableContainer::Remove(myDrawable* object) {
+    auto position = objects.find(object);
+    if (position != objects.end())
+        objects.erase(position);
+    modified = true;
+}
+
+void myDrawableContainer::DeleteSelected() {
+    // Removing one object may take others with it (a node its links): collect first, and
+    // remove only what is still there.
+    std::vector<myDrawable*> selected;
+    for (myDrawable* object : objects)
+        if (object->IsSelected())
+            selected.push_back(object);
+    for (myDrawable* object : selected)
+        if (objects.contains(object))
+            Remove(object);
+}
+
+void myDrawableContainer::DrawAll(bool onlySelected) {
+    for (myDrawable* object : objects)
+        if (!onlySelected || object->IsSelected())
+            object->Redraw(true);
+}
+
+void myDrawableContainer::Paint(bool onlySelected) {
+    for (myDrawable* object : objects)
+        if (!onlySelected || object->IsSelected())
+            object->DrawForPaint();
+}
+
+void myDrawableContainer::DrawForExport(bool onlySelected) {
+    for (myDrawable* object : objects)
+        if (!onlySelected || object->IsSelected())
+            object->DrawForExport();
+}
+
+void myDrawableContainer::DrawPlain(bool onlySelected) {
+    for (myDrawable* object : objects)
+        if (!onlySelected || object->IsSelected())
+            object->DrawPlain();
+}
+
+void myDrawableContainer::EraseSelected() {
+    for (myDrawable* object : objects)
+        if (object->IsSelected())
+            object->Erase();
+}
+
+void myDrawableContainer::DrawSelectedOutlines() {
+    for (myDrawable* object : objects)
+        if (object->IsSelected())
+            object->DrawOutline();
+}
+
+myDrawable* myDrawableContainer::ObjectAt(const wxPoint& p) {
+    for (myDrawable* object : objects)
+        if (object->Contains(p))
+            return object;
+    return nullptr;
+}
+
+myDrawable* myDrawableContainer::ObjectAtEx(const wxPoint& p, bool* onBorder) {
+    for (myDrawable* object : objects)
+        if (object->HitTest(p, onBorder))
+            return object;
+    return nullptr;
+}
+
+int myDrawableContainer::Count(bool onlySelected) {
+    if (!onlySelected)
+        return static_cast<int>(objects.size());
+    return static_cast<int>(std::count_if(objects.begin(), objects.end(),
+                                          [](myDrawable* o) { return o->IsSelected(); }));
+}
+
+void myDrawableContainer::CreateViews() {
+    for (myDrawable* object : objects)
+        object->CreateView();
+}
+
+void myDrawableContainer::DeleteViews() {
+    for (myDrawable* object : objects)
+        object->DeleteView();
+}
+
+void myDrawableContainer::MoveBy(int dx, int dy, bool onlySelected) {
+    for (myDrawable* object : objects)
+        if (!onlySelected || object->IsSelected())
+            object->MoveBy(dx, dy);
+}
+
+void myDrawableContainer::MoveSelection(const wxPoint& from, const wxPoint& to) {
+    MoveBy(to.x - from.x, to.y - from.y, true);
+}
+
+void myDrawableContainer::SelectAll(bool select, bool redraw) {
+    for (myDrawable* object : objects) {
+        if (object->IsSelected() == select)
+            continue;
+        object->Select(select);
+        if (redraw)
+            object->Draw();
+    }
+}
+
+int myDrawableContainer::SelectInRect(const wxPoint& p1, const wxPoint& p2, myDrawable** single,
+                                      bool redraw) {
+    const int x0 = std::min(p1.x, p2.x), x1 = std::max(p1.x, p2.x);
+    const int y0 = std::min(p1.y, p2.y), y1 = std::max(p1.y, p2.y);
+    int count = 0;
+    for (myDrawable* object : objects) {
+        int left, right, top, bottom;
+        object->GetBounds(&left, &right, &top, &bottom);
+        if (!(x0 < left && right < x1 && y0 < top && bottom < y1))
+            continue;
+        object->Select(true);
+        if (redraw)
+            object->Draw();
+        if (single)
+            *single = object;
+        ++count;
+    }
+    if (count > 1 && single)
+        *single = nullptr;
+    return count;
+}
+
+int myDrawableContainer::GetSelection(std::list<myDrawable*>& selection) {
+    int count = 0;
+    for (myDrawable* object : objects)
+        if (object->IsSelected()) {
+            selection.push_back(object);
+            ++count;
+        }
+    return count;
+}
+
+int myDrawableContainer::Copy() {
+    if (!gClipboard)
+        return 0;
+    gClipboard->Clear();
+    int count = 0;
+    for (myDrawable* object : objects)
+        if (object->IsSelected() && object->CanCopy() && gClipboard->AddClone(object))
+            ++count;
+    if (count > 0)
+        gClipboard->SetSourceType(GetDiagramType());
+    return count;
+}
+
+int myDrawableContainer::Paste(myDrawable** single, const wxPoint* at) {
+    // Clones of another kind of diagram are not objects this document can hold.
+    if (!CanPaste())
+        return 0;
+    SelectAll(false, false);
+    int dx = 10, dy = 10;
+    if (at) {
+        int left, right, top, bottom;
+        gClipboard->GetExtent(&left, &right, &top, &bottom);
+        dx = at->x - left;
+        dy = at->y - top;
+    }
+    myDrawableList& clones = gClipboard->GetClones();
+    const int count = static_cast<int>(clones.size());
+    if (single)
+        *single = count == 1 ? clones.front() : nullptr;
+    for (myDrawable* clone : clones) {
+        clone->CreateView();
+        // The plain select: each pasted link is selected in its own turn.
+        clone->myDrawable::Select(true);
+        clone->MoveBy(dx, dy);
+        Add(clone);
+    }
+    gClipboard->Release();
+    return count;
+}
+
+int myDrawableContainer::Cut() {
+    const int count = Copy();
+    DeleteSelected();
+    return count;
+}
+
+bool myDrawableContainer::CanPaste() const {
+    return gClipboard && !gClipboard->GetClones().empty();
+}
+
+void myDrawableContainer::GetExtent(int* left, int* right, int* top, int* bottom,
+                                    bool onlySelected) {
+    *left = *right = *top = *bottom = -1;
+    bool first = true;
+    for (myDrawable* object : objects) {
+        if (onlySelected && !object->IsSelected())
+            continue;
+        int l, r, t, b;
+        object->GetBounds(&l, &r, &t, &b);
+        if (first) {
+            *left = l, *right = r, *top = t, *bottom = b;
+            first = false;
+            continue;
+        }
+        *left = std::min(*left, l);
+        *right = std::max(*right, r);
+        *top = std::min(*top, t);
+        *bottom = std::max(*bottom, b);
+    }
+    // The extent of a whole diagram always starts at the origin.
+    if (!onlySelected)
+        *left = *top = 0;
+}
+
+void myDrawableContainer::SetModified(bool m) {
+    modified = m;
+}
+
+bool myDrawableContainer::IsModified() {
+    return modified;
+}
+
+bool myDrawableContainer::AllSelected() const {
+    return std::all_of(objects.begin(), objects.end(),
+                       [](myDrawable* o) { return o->IsSelected(); });
+}
+
+void myDrawableContainer::RecalcSizes() {
+    for (myDrawable* object : objects)
+        object->RecalcSize();
+    modified = true;
+}
+
+void myDrawableContainer::BringToFront(myDrawable* object) {
+    auto position = objects.find(object);
+    if (position != objects.end())
+        objects.swap_entries(position, std::prev(objects.end()));
+}
+
+void myDrawableContainer::SetReadOnly(bool r) {
+    readOnly = r;
+}
+
+bool myDrawableContainer::IsReadOnly() {
+    return readOnly;
+}
+
+int myDrawableContainer::GetDiagramType() const {
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "framework/myInvertDraw.h"
+
+#include <wx/brush.h>
+#include <wx/graphics.h>
+
+void myBeginInvert(wxDC& dc, const wxPen& pen) {
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc) {
+        dc.SetPen(pen);
+        dc.SetLogicalFunction(wxINVERT);
+        return;
+    }
+    // |white - destination| is the bitwise NOT of the destination, so a second draw undoes the
+    // first; antialiased edges would blend and not come back.
+    gc->SetAntialiasMode(wxANTIALIAS_NONE);
+    gc->SetCompositionMode(wxCOMPOSITION_DIFF);
+    dc.SetPen(wxPen(*wxWHITE, pen.GetWidth(), pen.GetStyle()));
+    if (dc.GetBrush().IsOk() && !dc.GetBrush().IsTransparent())
+        dc.SetBrush(*wxWHITE_BRUSH);
+}
+
+void myEndInvert(wxDC& dc) {
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc) {
+        dc.SetLogicalFunction(wxCOPY);
+        return;
+    }
+    // The DC still believes it draws in wxCOPY, so SetLogicalFunction would change nothing.
+    gc->SetCompositionMode(wxCOMPOSITION_OVER);
+    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+}

@@ -1,0 +1,53 @@
+#include "framework/myLinkObjCopied.h"
+
+#include <algorithm>
+
+#include "framework/myLoBase.h"
+#include "framework/myObjIdMap.h"
+
+myLinkObjCopied* gClipboard = nullptr;
+
+bool myGraphObjCopied::AddClone(const myDrawable* object) {
+    myDrawable* clone = object->Clone();
+    if (!clone)
+        return false;
+    clones.push_back(clone);
+    return true;
+}
+
+void myGraphObjCopied::GetExtent(int* left, int* right, int* top, int* bottom) const {
+    *left = *right = *top = *bottom = -1;
+    bool first = true;
+    for (myDrawable* clone : clones) {
+        int l, r, t, b;
+        clone->GetBounds(&l, &r, &t, &b);
+        if (first) {
+            *left = l, *right = r, *top = t, *bottom = b;
+            first = false;
+            continue;
+        }
+        *left = std::min(*left, l);
+        *right = std::max(*right, r);
+        *top = std::min(*top, t);
+        *bottom = std::max(*bottom, b);
+    }
+}
+
+void myGraphObjCopied::SetSourceType(int type) {
+    hasSource = true;
+    sourceType = type;
+}
+
+void myLinkObjCopied::FixCopiedRefs() {
+    // The clones still carry their sources' numbers, so they find each other by them; the
+    // pointers they replace are the sources', which are not deleted.
+    myObjIdMap byId;
+    for (myDrawable* clone : clones)
+        byId.Add(clone);
+    for (myDrawable* clone : clones)
+        if (auto* layout = dynamic_cast<myLoBaseInterface*>(clone))
+            layout->ResolveRefs(byId, false);
+    for (myDrawable* clone : clones)
+        if (auto* layout = dynamic_cast<myLoBaseInterface*>(clone))
+            layout->NewId();
+}

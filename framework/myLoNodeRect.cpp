@@ -1,0 +1,50 @@
+#include "framework/myLoNodeRect.h"
+
+#include <algorithm>
+
+myLoNodeRect::myLoNodeRect(bool resizable) : myLoNode(resizable) {}
+
+bool myLoNodeRect::HitTest(const wxPoint& p, bool* onBorder) {
+    *onBorder = false;
+    // The plain box test: kinds that narrow Contains still resize from the band.
+    if (!myDrawable::Contains(p))
+        return false;
+    const long long band = border;
+    *onBorder = p.y - static_cast<long long>(topLeft.y) <= band ||
+                static_cast<long long>(bottomRight.y) - p.y <= band ||
+                p.x - static_cast<long long>(topLeft.x) <= band ||
+                static_cast<long long>(bottomRight.x) - p.x <= band;
+    return true;
+}
+
+ResizeManagerBase* myLoNodeRect::CreateResizeManager(const wxPoint& p, unsigned char dirFlags) {
+    return new myLoNodeRectRM(this, p, dirFlags);
+}
+
+myLoNodeRectRM::myLoNodeRectRM(myLoNode* n, const wxPoint& p, unsigned char flags)
+    : ResizeManagerBase(n, p, flags) {
+    const bool nearerTopLeft =
+        myPointDistance(p, n->GetTopLeft()) < myPointDistance(p, n->GetBottomRight());
+    corner = nearerTopLeft ? 2 : 1;
+    grabbed = nearerTopLeft ? n->GetTopLeft() : n->GetBottomRight();
+}
+
+void myLoNodeRectRM::DragTo(const wxPoint& p) {
+    wxPoint q = p;
+    if ((dirFlags & 12) != 12)
+        q.x = start.x;
+    if ((dirFlags & 3) != 3)
+        q.y = start.y;
+    grabbed.Offset(q.x - last.x, q.y - last.y);
+    last = q;
+
+    // The grabbed corner stops at the opposite one: an inverted rectangle contains no point,
+    // so it could never be clicked again.
+    wxPoint tl = node->GetTopLeft();
+    wxPoint br = node->GetBottomRight();
+    if (corner == 1)
+        br = wxPoint(std::max(grabbed.x, tl.x), std::max(grabbed.y, tl.y));
+    else
+        tl = wxPoint(std::min(grabbed.x, br.x), std::min(grabbed.y, br.y));
+    node->SetRect(tl, br);
+}
