@@ -1,0 +1,55 @@
+#ifndef TESTS_CDCANVAS_H
+#define TESTS_CDCANVAS_H
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+#include <wx/image.h>
+
+#include "app/umlGlobals.h"
+#include "classdiagram/umlCdDrawTools.h"
+
+// A white memory DC that the class-diagram views draw on, with the drawing tools and fonts set
+// up as the class-diagram window sets them.
+class CdCanvas {
+public:
+    explicit CdCanvas(int width = 400, int height = 300) : m_bitmap(width, height, 24) {
+        m_dc.SelectObject(m_bitmap);
+        m_dc.SetBackground(*wxWHITE_BRUSH);
+        m_dc.Clear();
+        gCurrentDC = &m_dc;
+        umlCdSetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
+        umlCdSetNoteFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
+        umlCdInitDrawTools();
+    }
+    ~CdCanvas() {
+        gCurrentDC = nullptr;
+        umlCdFreeFonts();
+    }
+    CdCanvas(const CdCanvas&) = delete;
+    CdCanvas& operator=(const CdCanvas&) = delete;
+
+    wxMemoryDC& Dc() { return m_dc; }
+
+    // The picture drawn so far.
+    wxImage Image() {
+        m_dc.SelectObject(wxNullBitmap);
+        wxImage image = m_bitmap.ConvertToImage();
+        m_dc.SelectObject(m_bitmap);
+        return image;
+    }
+
+private:
+    wxBitmap m_bitmap;
+    wxMemoryDC m_dc;
+};
+
+inline bool IsWhite(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
+}
+
+inline bool IsDark(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100;
+}
+
+#endif
