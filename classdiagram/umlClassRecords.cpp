@@ -33,12 +33,17 @@ void SaveParameter(TiXmlElement& params, const umlParameter& p) {
     params.InsertEndChild(param);
 }
 
+// The children both kinds of member start with.
+template <class Member> void SaveMemberHead(TiXmlElement& e, const Member& m) {
+    WriteName(&e, m.name);
+    umlXmlWriteText(&e, "stereotype", m.stereotype);
+    umlXmlWriteText(&e, "constraint", m.constraint);
+    umlXmlWriteText(&e, "type", m.type);
+}
+
 void SaveAttribute(TiXmlElement& list, const umlAttribute& a) {
     TiXmlElement e("attribute");
-    WriteName(&e, a.name);
-    umlXmlWriteText(&e, "stereotype", a.stereotype);
-    umlXmlWriteText(&e, "constraint", a.constraint);
-    umlXmlWriteText(&e, "type", a.type);
+    SaveMemberHead(e, a);
     umlXmlWriteText(&e, "defValue", a.defValue);
     umlXmlWriteFlag(&e, "classScope", a.classScope);
     umlXmlWriteText(&e, "vis", VisibilityName(a.visibility));
@@ -49,10 +54,7 @@ void SaveAttribute(TiXmlElement& list, const umlAttribute& a) {
 
 void SaveOperation(TiXmlElement& list, const umlOperation& op) {
     TiXmlElement e("operation");
-    WriteName(&e, op.name);
-    umlXmlWriteText(&e, "stereotype", op.stereotype);
-    umlXmlWriteText(&e, "constraint", op.constraint);
-    umlXmlWriteText(&e, "type", op.type);
+    SaveMemberHead(e, op);
     umlXmlWriteFlag(&e, "classScope", op.classScope);
     umlXmlWriteText(&e, "vis", VisibilityName(op.visibility));
     umlXmlWriteFlag(&e, "abstract", op.abstract);
@@ -73,12 +75,16 @@ int ReadVisibility(const TiXmlElement* e) {
     return umlNameToVisibility(name.c_str());
 }
 
+template <class Member> void LoadMemberHead(const TiXmlElement* e, Member& m) {
+    umlXmlReadText(e, "name", m.name);
+    umlXmlReadText(e, "stereotype", m.stereotype);
+    umlXmlReadText(e, "constraint", m.constraint);
+    umlXmlReadText(e, "type", m.type);
+}
+
 umlAttribute LoadAttribute(const TiXmlElement* e) {
     umlAttribute a(nullptr);
-    umlXmlReadText(e, "name", a.name);
-    umlXmlReadText(e, "stereotype", a.stereotype);
-    umlXmlReadText(e, "constraint", a.constraint);
-    umlXmlReadText(e, "type", a.type);
+    LoadMemberHead(e, a);
     umlXmlReadText(e, "defValue", a.defValue);
     a.classScope = umlXmlReadFlag(e, "classScope");
     a.visibility = ReadVisibility(e);
@@ -89,10 +95,7 @@ umlAttribute LoadAttribute(const TiXmlElement* e) {
 
 umlOperation LoadOperation(const TiXmlElement* e) {
     umlOperation op(nullptr);
-    umlXmlReadText(e, "name", op.name);
-    umlXmlReadText(e, "stereotype", op.stereotype);
-    umlXmlReadText(e, "constraint", op.constraint);
-    umlXmlReadText(e, "type", op.type);
+    LoadMemberHead(e, op);
     op.classScope = umlXmlReadFlag(e, "classScope");
     op.visibility = ReadVisibility(e);
     op.abstract = umlXmlReadFlag(e, "abstract");
@@ -157,16 +160,21 @@ void ReadSkippedInt(std::istream& in, int skip, int& value) {
     ReadInt(in, value);
 }
 
+// Visibility, stereotype, constraint and description, in the middle of both kinds of member.
+template <class Member> void ReadMemberModel(std::istream& in, Member& m) {
+    ReadSkippedInt(in, 6, m.visibility);
+    ReadSkippedLine(in, 13, m.stereotype);
+    ReadSkippedLine(in, 13, m.constraint);
+    ReadBlock(in, m.description);
+}
+
 umlAttribute LoadAttribute(std::istream& in) {
     umlAttribute a(nullptr);
     ReadSkippedLine(in, 7, a.name);
     ReadSkippedLine(in, 7, a.type);
     ReadSkippedLine(in, 11, a.defValue);
     ReadSkippedFlag(in, 13, a.classScope);
-    ReadSkippedInt(in, 6, a.visibility);
-    ReadSkippedLine(in, 13, a.stereotype);
-    ReadSkippedLine(in, 13, a.constraint);
-    ReadBlock(in, a.description);
+    ReadMemberModel(in, a);
     ReadSkippedFlag(in, 10, a.derived);
     return a;
 }
@@ -178,10 +186,7 @@ umlOperation LoadOperation(std::istream& in) {
     ReadSkippedFlag(in, 13, op.classScope);
     if (umlVersionAtLeast(gCdFileVersion, "1.11"))
         ReadSkippedFlag(in, 11, op.abstract);
-    ReadSkippedInt(in, 6, op.visibility);
-    ReadSkippedLine(in, 13, op.stereotype);
-    ReadSkippedLine(in, 13, op.constraint);
-    ReadBlock(in, op.description);
+    ReadMemberModel(in, op);
     ReadSkippedFlag(in, 13, op.showP);
     if (umlVersionAtLeast(gCdFileVersion, "1.3"))
         ReadSkippedFlag(in, 17, op.showPT);

@@ -91,14 +91,18 @@ void umlObjView::EndDraw() {
 }
 
 bool umlObjView::IsInClip() {
+    int left, right, top, bottom;
+    GetModel()->GetBounds(&left, &right, &top, &bottom);
+    return IsBoxInClip(left, right, top, bottom);
+}
+
+bool umlObjView::IsBoxInClip(int left, int right, int top, int bottom) {
     if (GetMode() != myModePaint)
         return true;
     wxCoord x, y, width, height;
     gCurrentDC->GetClippingBox(&x, &y, &width, &height);
     if (width == 0 || height == 0)
         return true;
-    int left, right, top, bottom;
-    GetModel()->GetBounds(&left, &right, &top, &bottom);
     return left <= x + width && right >= x && top <= y + height && bottom >= y;
 }
 
@@ -151,6 +155,14 @@ void umlObjLinkView::DrawSegment(const wxPoint& a, const wxPoint& b) {
 int umlObjLinkView::GetTextWidth(const std::string& text, bool atDefaultZoom, bool bold,
                                  bool italic) {
     return umlTextWidth(text, atDefaultZoom, bold, italic);
+}
+
+void umlObjLinkView::SetArrows(int style, bool atStart, bool atEnd, int length, int halfWidth) {
+    arrowStyle = style;
+    arrowAtStart = atStart;
+    arrowAtEnd = atEnd;
+    arrowLength = length;
+    arrowHalfWidth = halfWidth;
 }
 
 void umlObjLinkView::DrawStartLabel(const std::string& text, bool centred, bool otherSide,

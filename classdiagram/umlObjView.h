@@ -22,6 +22,10 @@ public:
 
     std::string stereotypeDisplay; // "<<stereotype>>" or empty
     std::string constraintDisplay; // "{constraint}" or empty
+
+protected:
+    // The test of IsInClip for the given bounds, for views whose shape reaches beyond them.
+    bool IsBoxInClip(int left, int right, int top, int bottom);
 };
 
 // Base of the box views (class, package, note, text).
@@ -49,6 +53,7 @@ public:
     int GetTextWidth(const std::string& text, bool atDefaultZoom, bool bold, bool italic);
 
 protected:
+    void SetArrows(int style, bool atStart, bool atEnd, int length, int halfWidth);
     // Draws a text label next to the start or the end node, placed as GetStartLabelPos and
     // GetEndLabelPos say; an empty text draws nothing.
     void DrawStartLabel(const std::string& text, bool centred, bool otherSide, int along, int away);

@@ -24,11 +24,7 @@ std::string RoleText(const std::string& role, bool derived) {
 } // namespace
 
 umlGenView::umlGenView(umlObjLink* link) : umlObjLinkView(link) {
-    arrowStyle = 1;
-    arrowAtStart = false;
-    arrowAtEnd = true;
-    arrowLength = 16;
-    arrowHalfWidth = 10;
+    SetArrows(1, false, true, 16, 10);
 }
 
 void umlGenView::DrawArrowHead(int, const wxPoint* points) {
@@ -36,11 +32,7 @@ void umlGenView::DrawArrowHead(int, const wxPoint* points) {
 }
 
 umlDepView::umlDepView(umlObjLink* link) : umlObjLinkView(link) {
-    arrowStyle = 2;
-    arrowAtStart = false;
-    arrowAtEnd = true;
-    arrowLength = 12;
-    arrowHalfWidth = 5;
+    SetArrows(2, false, true, 12, 5);
 }
 
 void umlDepView::DrawShape() {
@@ -62,11 +54,8 @@ void umlDepView::DrawArrow(const wxPoint& from, const wxPoint& tip) {
 }
 
 umlAssView::umlAssView(umlObjLink* link) : umlObjLinkView(link) {
-    arrowStyle = 2;
-    arrowAtStart = false;
-    arrowAtEnd = false;
-    arrowLength = 12;
-    arrowHalfWidth = 5;
+    // The heads follow the navigable flags at every draw.
+    SetArrows(2, false, false, 12, 5);
 }
 
 void umlAssView::DrawShape() {
@@ -90,11 +79,8 @@ void umlAssView::DrawShape() {
 }
 
 umlAggView::umlAggView(umlObjLink* link) : umlObjLinkView(link) {
-    arrowStyle = 0;
-    arrowAtStart = true;
-    arrowAtEnd = false;
-    arrowLength = 18;
-    arrowHalfWidth = 5;
+    // No style: DrawArrow draws the diamond itself.
+    SetArrows(0, true, false, 18, 5);
 }
 
 void umlAggView::DrawShape() {

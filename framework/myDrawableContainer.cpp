@@ -347,23 +347,7 @@ bool myDrawableContainer::CanPaste() const {
 
 void myDrawableContainer::GetExtent(int* left, int* right, int* top, int* bottom,
                                     bool onlySelected) {
-    *left = *right = *top = *bottom = -1;
-    bool first = true;
-    for (myDrawable* object : objects) {
-        if (onlySelected && !object->IsSelected())
-            continue;
-        int l, r, t, b;
-        object->GetBounds(&l, &r, &t, &b);
-        if (first) {
-            *left = l, *right = r, *top = t, *bottom = b;
-            first = false;
-            continue;
-        }
-        *left = std::min(*left, l);
-        *right = std::max(*right, r);
-        *top = std::min(*top, t);
-        *bottom = std::max(*bottom, b);
-    }
+    objects.GetExtent(left, right, top, bottom, onlySelected);
     // The extent of a whole diagram always starts at the origin.
     if (!onlySelected)
         *left = *top = 0;

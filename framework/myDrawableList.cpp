@@ -1,5 +1,6 @@
 #include "framework/myDrawableList.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/myDrawable.h"
@@ -42,4 +43,25 @@ void myDrawableList::swap_entries(iterator a, iterator b) {
     std::swap(*a, *b);
     m_index[*a] = a;
     m_index[*b] = b;
+}
+
+void myDrawableList::GetExtent(int* left, int* right, int* top, int* bottom,
+                               bool onlySelected) const {
+    *left = *right = *top = *bottom = -1;
+    bool first = true;
+    for (myDrawable* object : m_items) {
+        if (onlySelected && !object->IsSelected())
+            continue;
+        int l, r, t, b;
+        object->GetBounds(&l, &r, &t, &b);
+        if (first) {
+            *left = l, *right = r, *top = t, *bottom = b;
+            first = false;
+            continue;
+        }
+        *left = std::min(*left, l);
+        *right = std::max(*right, r);
+        *top = std::min(*top, t);
+        *bottom = std::max(*bottom, b);
+    }
 }

@@ -43,6 +43,10 @@ public:
     // Exchanges the objects held at two positions; every other entry stays where it is.
     void swap_entries(iterator a, iterator b);
 
+    // The smallest left and top and the largest right and bottom of the objects' bounds (only
+    // the selected ones when asked); -1 for all four when there are none.
+    void GetExtent(int* left, int* right, int* top, int* bottom, bool onlySelected) const;
+
 private:
     std::list<myDrawable*> m_items;
     std::unordered_map<const myDrawable*, iterator> m_index;

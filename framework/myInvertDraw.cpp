@@ -4,6 +4,7 @@
 #include <wx/graphics.h>
 
 void myBeginInvert(wxDC& dc, const wxPen& pen) {
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     if (!gc) {
         dc.SetPen(pen);
@@ -15,8 +16,6 @@ void myBeginInvert(wxDC& dc, const wxPen& pen) {
     gc->SetAntialiasMode(wxANTIALIAS_NONE);
     gc->SetCompositionMode(wxCOMPOSITION_DIFF);
     dc.SetPen(wxPen(*wxWHITE, pen.GetWidth(), pen.GetStyle()));
-    if (dc.GetBrush().IsOk() && !dc.GetBrush().IsTransparent())
-        dc.SetBrush(*wxWHITE_BRUSH);
 }
 
 void myEndInvert(wxDC& dc) {

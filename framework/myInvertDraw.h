@@ -6,8 +6,8 @@
 
 // Drawing that inverts the pixels under it, so that drawing the same shape twice restores them
 // (outlines and rubber bands). wxINVERT draws nothing on cairo-backed DCs; there the difference
-// with white, antialiasing off, gives the same result. Draws with a white pen of the given
-// pen's width and style, and a white brush unless the current one is transparent.
+// with white, antialiasing off, gives the same result. Draws outlines only, with a white pen of
+// the given pen's width and style: a fill would invert the border pixels a second time.
 void myBeginInvert(wxDC& dc, const wxPen& pen);
 // Back to ordinary drawing.
 void myEndInvert(wxDC& dc);

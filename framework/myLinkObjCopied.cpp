@@ -1,7 +1,5 @@
 #include "framework/myLinkObjCopied.h"
 
-#include <algorithm>
-
 #include "framework/myLoBase.h"
 #include "framework/myObjIdMap.h"
 
@@ -13,24 +11,6 @@ bool myGraphObjCopied::AddClone(const myDrawable* object) {
         return false;
     clones.push_back(clone);
     return true;
-}
-
-void myGraphObjCopied::GetExtent(int* left, int* right, int* top, int* bottom) const {
-    *left = *right = *top = *bottom = -1;
-    bool first = true;
-    for (myDrawable* clone : clones) {
-        int l, r, t, b;
-        clone->GetBounds(&l, &r, &t, &b);
-        if (first) {
-            *left = l, *right = r, *top = t, *bottom = b;
-            first = false;
-            continue;
-        }
-        *left = std::min(*left, l);
-        *right = std::max(*right, r);
-        *top = std::min(*top, t);
-        *bottom = std::max(*bottom, b);
-    }
 }
 
 void myGraphObjCopied::SetSourceType(int type) {

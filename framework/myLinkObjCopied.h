@@ -19,7 +19,9 @@ public:
     myDrawableList& GetClones() { return clones; }
     const myDrawableList& GetClones() const { return clones; }
     // Over all clones; -1 for all four when empty.
-    void GetExtent(int* left, int* right, int* top, int* bottom) const;
+    void GetExtent(int* left, int* right, int* top, int* bottom) const {
+        clones.GetExtent(left, right, top, bottom, false);
+    }
     // Destroys the clones still held.
     void Clear() { clones.clear(); }
     // Empties the store without destroying: the clones now belong to the caller.

@@ -36,8 +36,8 @@ void KeepOwnLinks(myLoNode* node, const std::unordered_set<const myLoLink*>& doo
             kept.push_back(link);
     if (kept.size() == listed.size())
         return;
-    for (myLoLink* link : listed)
-        node->RemoveLink(link);
+    // Resolving against an empty map drops every entry in one pass.
+    node->ResolveRefs(myObjIdMap(), false);
     for (myLoLink* link : kept)
         node->AddLink(link);
 }

@@ -256,22 +256,20 @@ void myLoLink::OnNodeResize(myLoNode* node, const wxPoint& p1, const wxPoint& p2
 
     auto follow = [&](int vertex, int firstBend, int lastBend) {
         myPoint& e = points[vertex];
+        // Tested in this order; a later match overrides an earlier one (corners).
+        const struct {
+            bool on;
+            int ox, oy;
+        } sides[] = {{e.x == old.l, dl, midY},
+                     {e.y == old.t, midX, dt},
+                     {e.x == old.r, dr, midY},
+                     {e.y == old.b, midX, db}};
         int ox = 0, oy = 0;
-        if (e.x == old.l) {
-            ox = dl;
-            oy = midY;
-        }
-        if (e.y == old.t) {
-            oy = dt;
-            ox = midX;
-        }
-        if (e.x == old.r) {
-            ox = dr;
-            oy = midY;
-        }
-        if (e.y == old.b) {
-            oy = db;
-            ox = midX;
+        for (const auto& side : sides) {
+            if (side.on) {
+                ox = side.ox;
+                oy = side.oy;
+            }
         }
         e.Offset(ox, oy);
         for (int i = firstBend; i <= lastBend; ++i)

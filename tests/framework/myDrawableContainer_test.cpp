@@ -13,13 +13,11 @@
 
 namespace {
 
-std::vector<myDrawable*> Objects(const myDrawableContainer& doc)
-{
+std::vector<myDrawable*> Objects(const myDrawableContainer& doc) {
     return std::vector<myDrawable*>(doc.GetObjects().begin(), doc.GetObjects().end());
 }
 
-std::vector<myLoLink*> Links(const myDrawableContainer& doc)
-{
+std::vector<myLoLink*> Links(const myDrawableContainer& doc) {
     std::vector<myLoLink*> links;
     for (myDrawable* object : doc.GetObjects())
         if (auto* link = dynamic_cast<myLoLink*>(object))
@@ -27,8 +25,7 @@ std::vector<myLoLink*> Links(const myDrawableContainer& doc)
     return links;
 }
 
-std::vector<myLoNode*> Nodes(const myDrawableContainer& doc)
-{
+std::vector<myLoNode*> Nodes(const myDrawableContainer& doc) {
     std::vector<myLoNode*> nodes;
     for (myDrawable* object : doc.GetObjects())
         if (auto* node = dynamic_cast<myLoNode*>(object))
@@ -37,8 +34,7 @@ std::vector<myLoNode*> Nodes(const myDrawableContainer& doc)
 }
 
 // Every link is listed once by each of its end nodes and by no other node.
-void ExpectConsistent(const myDrawableContainer& doc)
-{
+void ExpectConsistent(const myDrawableContainer& doc) {
     for (myLoNode* node : Nodes(doc)) {
         const auto& listed = node->GetLinks();
         std::set<myLoLink*> unique(listed.begin(), listed.end());
@@ -60,8 +56,7 @@ void ExpectConsistent(const myDrawableContainer& doc)
     }
 }
 
-testNode* AddNode(myDrawableContainer& doc, int left, int top, int right, int bottom)
-{
+testNode* AddNode(myDrawableContainer& doc, int left, int top, int right, int bottom) {
     auto* node = new testNode;
     node->SetRect({left, top}, {right, bottom});
     node->CreateView();
@@ -69,8 +64,7 @@ testNode* AddNode(myDrawableContainer& doc, int left, int top, int right, int bo
     return node;
 }
 
-testLink* AddLink(myDrawableContainer& doc, myLoNode* from, myLoNode* to)
-{
+testLink* AddLink(myDrawableContainer& doc, myLoNode* from, myLoNode* to) {
     auto* link = new testLink;
     int l, r, t, b, l2, r2, t2, b2;
     from->GetBounds(&l, &r, &t, &b);
@@ -83,8 +77,7 @@ testLink* AddLink(myDrawableContainer& doc, myLoNode* from, myLoNode* to)
 
 } // namespace
 
-TEST(myDrawableContainer, RoundTripsNodesAndLinksThroughXml)
-{
+TEST(myDrawableContainer, RoundTripsNodesAndLinksThroughXml) {
     TempDir dir;
     testDiagram doc;
     doc.SetTitle("Round & trip");
@@ -143,12 +136,12 @@ TEST(myDrawableContainer, RoundTripsNodesAndLinksThroughXml)
     EXPECT_EQ(withoutNumbers(ReadBytes(dir.File("again.diagram"))), withoutNumbers(bytes));
 }
 
-TEST(myDrawableContainer, SavesOnlyWhatChangedAndReportsFailedWrites)
-{
+TEST(myDrawableContainer, SavesOnlyWhatChangedAndReportsFailedWrites) {
     TempDir dir;
     testDiagram doc;
     EXPECT_FALSE(doc.SaveAs(""));
     EXPECT_FALSE(doc.SaveAs(nullptr));
+    doc.SetModified(true);
     EXPECT_FALSE(doc.Save()) << "modified but no file name";
 
     ASSERT_TRUE(doc.SaveAs(dir.File("new.diagram").c_str()));
@@ -177,8 +170,7 @@ struct MalformedCase {
 
 } // namespace
 
-TEST(myDrawableContainer, ReadsDamagedFilesSafely)
-{
+TEST(myDrawableContainer, ReadsDamagedFilesSafely) {
     const std::vector<MalformedCase> cases = {
         {"two-boxes.diagram", true, 2, 1, true},
         {"truncated.diagram", false, 0, 0, false},
@@ -219,8 +211,7 @@ TEST(myDrawableContainer, ReadsDamagedFilesSafely)
     EXPECT_FALSE(doc.Load(nullptr)) << "no name left to load";
 }
 
-TEST(myDrawableContainer, ResolvesEachReferenceToTheRightObject)
-{
+TEST(myDrawableContainer, ResolvesEachReferenceToTheRightObject) {
     testDiagram doc;
     ASSERT_TRUE(doc.Load(TestData("framework/duplicate-ids.diagram").c_str()));
     const std::vector<myLoNode*> nodes = Nodes(doc);
@@ -234,8 +225,7 @@ TEST(myDrawableContainer, ResolvesEachReferenceToTheRightObject)
     EXPECT_EQ(nodes[2]->GetLinks().size(), 1u) << "listed twice in the file";
 }
 
-TEST(myDrawableContainer, ReadsLegacyText)
-{
+TEST(myDrawableContainer, ReadsLegacyText) {
     TempDir dir;
     std::string text = ReadBytes(TestData("framework/old-boxes.legacy"));
     std::string crlf;
@@ -255,8 +245,7 @@ TEST(myDrawableContainer, ReadsLegacyText)
     }
 }
 
-TEST(myDrawableContainer, HitTestsAndOrdersInListOrder)
-{
+TEST(myDrawableContainer, HitTestsAndOrdersInListOrder) {
     testDiagram doc;
     testNode* a = AddNode(doc, 0, 0, 100, 100);
     testNode* b = AddNode(doc, 50, 50, 150, 150);
@@ -287,8 +276,7 @@ TEST(myDrawableContainer, HitTestsAndOrdersInListOrder)
     EXPECT_EQ((std::vector<int>{left, right, top, bottom}), (std::vector<int>{0, -1, 0, -1}));
 }
 
-TEST(myDrawableContainer, SelectsStrictlyInsideARectangle)
-{
+TEST(myDrawableContainer, SelectsStrictlyInsideARectangle) {
     testDiagram doc;
     testNode* a = AddNode(doc, 10, 10, 20, 20);
     testNode* b = AddNode(doc, 30, 10, 40, 20);
@@ -307,8 +295,7 @@ TEST(myDrawableContainer, SelectsStrictlyInsideARectangle)
     EXPECT_FALSE(doc.AllSelected());
 }
 
-TEST(myDrawableContainer, RemovingANodeTakesItsLinks)
-{
+TEST(myDrawableContainer, RemovingANodeTakesItsLinks) {
     testDiagram doc;
     testNode* hub = AddNode(doc, 0, 0, 50, 50);
     testNode* other = AddNode(doc, 100, 0, 150, 50);
@@ -331,8 +318,7 @@ TEST(myDrawableContainer, RemovingANodeTakesItsLinks)
     EXPECT_TRUE(third->GetLinks().empty());
 }
 
-TEST(myDrawableContainer, CopiesAndPastesBetweenDiagramsOfOneKind)
-{
+TEST(myDrawableContainer, CopiesAndPastesBetweenDiagramsOfOneKind) {
     testDiagram source;
     testNode* a = AddNode(source, 40, 60, 90, 100);
     testNode* b = AddNode(source, 200, 60, 250, 100);

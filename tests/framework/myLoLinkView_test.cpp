@@ -13,15 +13,13 @@ namespace {
 class RecordingLinkView : public myLoLinkView {
 public:
     using myLoLinkView::myLoLinkView;
-    void SetArrows(int style, bool atStart, bool atEnd)
-    {
+    void SetArrows(int style, bool atStart, bool atEnd) {
         arrowStyle = style;
         arrowAtStart = atStart;
         arrowAtEnd = atEnd;
     }
     void DrawSegment(const wxPoint& a, const wxPoint& b) override { calls.push_back({a, b}); }
-    void DrawArrowHead(int count, const wxPoint* points) override
-    {
+    void DrawArrowHead(int count, const wxPoint* points) override {
         heads.emplace_back(points, points + count);
     }
 
@@ -30,8 +28,7 @@ public:
 };
 
 struct LinkFixture {
-    LinkFixture(std::initializer_list<wxPoint> vertices)
-    {
+    LinkFixture(std::initializer_list<wxPoint> vertices) {
         for (const wxPoint& p : vertices)
             link.AddPoint(p);
     }
@@ -46,8 +43,7 @@ struct ArrowCase {
     std::vector<std::vector<wxPoint>> segments;
 };
 
-std::string Describe(const std::vector<std::vector<wxPoint>>& shapes)
-{
+std::string Describe(const std::vector<std::vector<wxPoint>>& shapes) {
     std::string text;
     for (const auto& shape : shapes) {
         text += "[";
@@ -60,8 +56,7 @@ std::string Describe(const std::vector<std::vector<wxPoint>>& shapes)
 
 } // namespace
 
-TEST(myLoLinkView, ArrowHeadsOfEveryStyle)
-{
+TEST(myLoLinkView, ArrowHeadsOfEveryStyle) {
     const wxPoint o(0, 0), e(100, 0);
     const std::vector<ArrowCase> cases = {
         {o, e, 1, {{{90, -6}, e, {90, 6}}}, {}},
@@ -86,8 +81,7 @@ TEST(myLoLinkView, ArrowHeadsOfEveryStyle)
     }
 }
 
-TEST(myLoLinkView, DrawsSegmentsThenHeadsButNoHeadsInOutline)
-{
+TEST(myLoLinkView, DrawsSegmentsThenHeadsButNoHeadsInOutline) {
     LinkFixture f{{0, 0}, {50, 0}, {50, 40}};
     f.view.SetArrows(1, true, true);
     f.view.DrawShape();
@@ -104,8 +98,7 @@ TEST(myLoLinkView, DrawsSegmentsThenHeadsButNoHeadsInOutline)
     EXPECT_TRUE(f.view.heads.empty());
 }
 
-TEST(myLoLinkView, NothingToDrawOrPlaceOnADegenerateLink)
-{
+TEST(myLoLinkView, NothingToDrawOrPlaceOnADegenerateLink) {
     LinkFixture f{{5, 5}};
     f.view.SetArrows(1, true, true);
     f.view.DrawShape();
@@ -126,22 +119,35 @@ struct EndLabelCase {
 
 } // namespace
 
-TEST(myLoLinkView, EndLabelsSitAwayFromTheNeighbourVertex)
-{
+TEST(myLoLinkView, EndLabelsSitAwayFromTheNeighbourVertex) {
     // height 10, width 20, along 4, away 2
     const std::vector<EndLabelCase> cases = {
         {"left side, next above: below", {{100, 130}, {50, 80}}, true, false, false, {78, 134}},
-        {"left side, next above, other side", {{100, 130}, {50, 80}}, true, false, true,
-         {78, 116}},
-        {"right side, level: start above", {{200, 130}, {250, 130}}, true, false, false,
+        {"left side, next above, other side", {{100, 130}, {50, 80}}, true, false, true, {78, 116}},
+        {"right side, level: start above",
+         {{200, 130}, {250, 130}},
+         true,
+         false,
+         false,
          {202, 116}},
-        {"right side, level: end below", {{250, 130}, {200, 130}}, false, false, false,
-         {202, 134}},
-        {"top, previous to the left: right of it", {{50, 50}, {150, 100}}, false, false, false,
+        {"right side, level: end below", {{250, 130}, {200, 130}}, false, false, false, {202, 134}},
+        {"top, previous to the left: right of it",
+         {{50, 50}, {150, 100}},
+         false,
+         false,
+         false,
          {154, 88}},
-        {"top, previous to the left, other side", {{50, 50}, {150, 100}}, false, false, true,
+        {"top, previous to the left, other side",
+         {{50, 50}, {150, 100}},
+         false,
+         false,
+         true,
          {118, 88}},
-        {"top, straight above: start goes left", {{150, 100}, {150, 50}}, true, false, false,
+        {"top, straight above: start goes left",
+         {{150, 100}, {150, 50}},
+         true,
+         false,
+         false,
          {126, 88}},
         {"top centred, other side", {{150, 100}, {150, 50}}, true, true, true, {140, 78}},
         {"bottom centred", {{150, 160}, {150, 200}}, true, true, false, {140, 162}},
@@ -165,8 +171,7 @@ TEST(myLoLinkView, EndLabelsSitAwayFromTheNeighbourVertex)
     }
 }
 
-TEST(myLoLinkView, MiddleLabels)
-{
+TEST(myLoLinkView, MiddleLabels) {
     struct Case {
         const char* what;
         std::vector<wxPoint> vertices;
@@ -178,8 +183,11 @@ TEST(myLoLinkView, MiddleLabels)
         {"two vertices: midpoint, above", {{0, 0}, {100, 0}}, false, false, {40, -13}},
         {"two vertices, other side: below", {{0, 0}, {100, 0}}, false, true, {40, 3}},
         {"rising: below", {{0, 0}, {100, -20}}, false, false, {40, -7}},
-        {"odd count: middle vertex, steep to the right", {{0, 0}, {50, 50}, {60, 150}}, false,
-         false, {27, 45}},
+        {"odd count: middle vertex, steep to the right",
+         {{0, 0}, {50, 50}, {60, 150}},
+         false,
+         false,
+         {27, 45}},
         {"steep, other side", {{0, 0}, {50, 50}, {60, 150}}, false, true, {59, 45}},
         {"steep to the left", {{0, 0}, {50, 50}, {40, 150}}, false, false, {53, 45}},
         {"centred", {{0, 0}, {50, 50}, {60, 150}}, true, false, {40, 37}},
@@ -189,19 +197,19 @@ TEST(myLoLinkView, MiddleLabels)
         for (const wxPoint& p : c.vertices)
             link.AddPoint(p);
         RecordingLinkView view(&link);
-        EXPECT_EQ(view.GetMiddleLabelPos(10, 20, c.centred, c.otherSide, 3), c.expected)
-            << c.what;
+        EXPECT_EQ(view.GetMiddleLabelPos(10, 20, c.centred, c.otherSide, 3), c.expected) << c.what;
     }
 }
 
 namespace {
 
-bool IsDark(const wxImage& image, int x, int y) { return image.GetRed(x, y) < 128; }
+bool IsDark(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) < 128;
+}
 
 } // namespace
 
-TEST(myLoLinkView, PaintsSegmentsAndFilledHeadsOnTheCurrentDc)
-{
+TEST(myLoLinkView, PaintsSegmentsAndFilledHeadsOnTheCurrentDc) {
     wxBitmap bitmap(120, 60, 24);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);

@@ -20,8 +20,7 @@
 class testNodeView : public myLoNodeView {
 public:
     using myLoNodeView::myLoNodeView;
-    void DrawBox(const wxPoint& topLeft, const wxPoint& bottomRight) override
-    {
+    void DrawBox(const wxPoint& topLeft, const wxPoint& bottomRight) override {
         gCurrentDC->SetPen(*wxBLACK_PEN);
         gCurrentDC->SetBrush(*wxTRANSPARENT_BRUSH);
         gCurrentDC->DrawRectangle(wxRect(topLeft, bottomRight));
@@ -31,26 +30,22 @@ public:
 class testLinkView : public myLoLinkView {
 public:
     using myLoLinkView::myLoLinkView;
-    void SetArrows(int style, bool atStart, bool atEnd)
-    {
+    void SetArrows(int style, bool atStart, bool atEnd) {
         arrowStyle = style;
         arrowAtStart = atStart;
         arrowAtEnd = atEnd;
     }
-    void BeginDraw() override
-    {
+    void BeginDraw() override {
         gCurrentDC->SetPen(*wxBLACK_PEN);
         gCurrentDC->SetBrush(*wxBLACK_BRUSH);
     }
     void DrawSegment(const wxPoint& a, const wxPoint& b) override { gCurrentDC->DrawLine(a, b); }
-    void DrawArrowHead(int count, const wxPoint* points) override
-    {
+    void DrawArrowHead(int count, const wxPoint* points) override {
         gCurrentDC->DrawPolygon(count, points);
     }
 };
 
-inline void testAppendType(TiXmlElement* element, const char* type)
-{
+inline void testAppendType(TiXmlElement* element, const char* type) {
     auto* child = new TiXmlElement("type");
     child->LinkEndChild(new TiXmlText(type));
     element->LinkEndChild(child);
@@ -62,8 +57,7 @@ public:
     testNode(const testNode&) = default;
     void CreateView() override { SetView(new testNodeView(this)); }
     myDrawable* Clone() const override { return new testNode(*this); }
-    void SaveXml(TiXmlElement* element) override
-    {
+    void SaveXml(TiXmlElement* element) override {
         testAppendType(element, "NODE");
         myLoNode::SaveXml(element);
     }
@@ -75,8 +69,7 @@ public:
     testLink(const testLink&) = default;
     void CreateView() override { SetView(new testLinkView(this)); }
     myDrawable* Clone() const override { return new testLink(*this); }
-    void SaveXml(TiXmlElement* element) override
-    {
+    void SaveXml(TiXmlElement* element) override {
         testAppendType(element, "LINK");
         myLoLink::SaveXml(element);
     }
@@ -88,15 +81,13 @@ class testDiagram : public UmlDiagram {
 public:
     explicit testDiagram(int type = 1) : UmlDiagram(type) {}
 
-    void SaveXmlHeader(TiXmlElement* diagram) override
-    {
+    void SaveXmlHeader(TiXmlElement* diagram) override {
         auto* kind = new TiXmlElement("DiagramType");
         kind->LinkEndChild(new TiXmlText("Test Diagram"));
         diagram->LinkEndChild(kind);
     }
 
-    void LoadXmlObjects(TiXmlElement* diagram) override
-    {
+    void LoadXmlObjects(TiXmlElement* diagram) override {
         TiXmlElement* kind = diagram->FirstChildElement("DiagramType");
         if (kind && (!kind->GetText() || std::strcmp(kind->GetText(), "Test Diagram") != 0))
             return;
@@ -118,8 +109,7 @@ public:
         myLoContainer::LoadXmlObjects(diagram);
     }
 
-    void LoadTextObjects(std::istream& in) override
-    {
+    void LoadTextObjects(std::istream& in) override {
         in.ignore(12);
         int count = 0;
         in >> count;

@@ -1,0 +1,82 @@
+#include "classdiagram/umlPackage.h"
+
+#include <algorithm>
+
+#include "classdiagram/umlCdDrawTools.h"
+#include "classdiagram/umlCdTypes.h"
+#include "classdiagram/umlPackageView.h"
+#include "classdiagram/umlRecordIo.h"
+#include "framework/myLegacyText.h"
+
+namespace {
+
+const int kDefaultWidth = 100;
+const int kDefaultHeight = 60;
+const int kTextMargin = 5;
+
+} // namespace
+
+umlPackage::umlPackage() {
+    type = cdPackage;
+    name = "NewPackage";
+    SetBackgroundColour(myColor(128, 255, 128));
+}
+
+void umlPackage::PlaceAt(const wxPoint& centre) {
+    // A new package has no links to tell.
+    topLeft = wxPoint(centre.x - kDefaultWidth / 2, centre.y - kDefaultHeight / 2);
+    bottomRight = wxPoint(topLeft.x + kDefaultWidth, topLeft.y + kDefaultHeight);
+}
+
+void umlPackage::CreateView() {
+    SetView(new umlPackageView(this));
+    UpdateText();
+}
+
+void umlPackage::LoadText(std::istream& in) {
+    umlModelObj::LoadText(in);
+    umlObjNode::LoadText(in);
+    mySkipLegacy(in, 7);
+    umlTextReadLine(in, name);
+}
+
+void umlPackage::SaveXml(TiXmlElement* element) {
+    umlObjNode::SaveXml(element);
+    umlModelObj::SaveXml(element);
+}
+
+void umlPackage::LoadXml(TiXmlElement* element) {
+    umlObjNode::LoadXml(element);
+    umlModelObj::LoadXml(element);
+}
+
+myDrawable* umlPackage::Clone() const {
+    return new umlPackage(*this);
+}
+
+void umlPackage::RecalcSize() {
+    UpdateText();
+    auto* view = dynamic_cast<umlObjNodeView*>(GetView());
+    if (!view)
+        return;
+    view->BeginDraw();
+    const int lineHeight = umlLineHeight(true, false);
+    int height = umlLineHeight(true, true);
+    int width = std::max(0, view->GetTextWidth(name, true, true, false));
+    if (!stereotype.empty()) {
+        width = std::max(width, view->GetTextWidth(view->stereotypeDisplay, true, false, false));
+        height += lineHeight;
+    }
+    if (!constraint.empty()) {
+        width = std::max(width, view->GetTextWidth(view->constraintDisplay, true, false, false));
+        height += lineHeight;
+    }
+    height = std::max(height + 4 * kTextMargin, kDefaultHeight);
+    width = std::max(width + 2 * kTextMargin, kDefaultWidth);
+    SetRect(topLeft, wxPoint(topLeft.x + width, topLeft.y + height));
+    view->EndDraw();
+}
+
+void umlPackage::UpdateText() {
+    umlModelObj::UpdateText();
+}
