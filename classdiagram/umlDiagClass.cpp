@@ -138,28 +138,27 @@ umlGen* umlDiagClass::AddGen(const wxPoint& p1, const wxPoint& p2) {
     return AddLink<umlGen>(sub, super, p1, p2);
 }
 
-umlDep* umlDiagClass::AddDep(const wxPoint& p1, const wxPoint& p2) {
+template <class Link>
+Link* umlDiagClass::AddLinkBetween(const wxPoint& p1, const wxPoint& p2,
+                                   bool (*endAllowed)(const umlObj*)) {
     umlObj* start = ElementAt(p1);
     umlObj* end = ElementAt(p2);
-    if (!IsBox(start) || !IsBox(end))
+    if (!endAllowed(start) || !endAllowed(end))
         return nullptr;
-    return AddLink<umlDep>(start, end, p1, p2);
+    return AddLink<Link>(start, end, p1, p2);
+}
+
+umlDep* umlDiagClass::AddDep(const wxPoint& p1, const wxPoint& p2) {
+    return AddLinkBetween<umlDep>(p1, p2, IsBox);
 }
 
 umlAss* umlDiagClass::AddAss(const wxPoint& p1, const wxPoint& p2) {
-    umlObj* start = ElementAt(p1);
-    umlObj* end = ElementAt(p2);
-    if (!IsClass(start) || !IsClass(end))
-        return nullptr;
-    return AddLink<umlAss>(start, end, p1, p2);
+    return AddLinkBetween<umlAss>(p1, p2, IsClass);
 }
 
+// From the whole (start) to the part (end).
 umlAgg* umlDiagClass::AddAgg(const wxPoint& p1, const wxPoint& p2) {
-    umlObj* whole = ElementAt(p1);
-    umlObj* part = ElementAt(p2);
-    if (!IsClass(whole) || !IsClass(part))
-        return nullptr;
-    return AddLink<umlAgg>(whole, part, p1, p2);
+    return AddLinkBetween<umlAgg>(p1, p2, IsClass);
 }
 
 umlNoteLink* umlDiagClass::AddNoteLink(const wxPoint& p1, const wxPoint& p2) {

@@ -56,6 +56,9 @@ private:
     umlObj* ElementAt(const wxPoint& p);
     template <class Link>
     Link* AddLink(umlObj* start, umlObj* end, const wxPoint& p1, const wxPoint& p2);
+    // A link whose two ends both pass the test, in any combination, the same element included.
+    template <class Link>
+    Link* AddLinkBetween(const wxPoint& p1, const wxPoint& p2, bool (*endAllowed)(const umlObj*));
     template <class Node> Node* AddBox(Node* node);
 };
 
