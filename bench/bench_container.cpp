@@ -91,4 +91,11 @@ void BM_DeleteHalf(benchmark::State& state) {
 
 BENCHMARK(BM_Save)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeleteHalf)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+// 200k as well: from 10k to 100k the objects outgrow the processor's caches, which alone costs
+// more than the tenfold count; from 100k to 200k the growth is the algorithm's.
+BENCHMARK(BM_DeleteHalf)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);

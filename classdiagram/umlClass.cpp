@@ -6,12 +6,12 @@
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlCdTypes.h"
 #include "classdiagram/umlClassView.h"
+#include "classdiagram/umlShapeDrawing.h"
 
 namespace {
 
 const int kDefaultWidth = 90;
 const int kDefaultHeight = 25;
-const int kMargin = 5;
 const size_t kWrapThreshold = 20;
 const char kWrapIndent[] = "    ";
 
@@ -84,7 +84,7 @@ umlClassLine MakeLine(const umlClassView& view, const std::string& text,
     line.italic = italic;
     if (!constraint.empty()) {
         line.constraintText = " {" + constraint + "}";
-        if (constraint.size() > kWrapThreshold &&
+        if (umlCharCount(constraint) > kWrapThreshold &&
             view.IsWidestLine(line.text + line.constraintText)) {
             line.constraintText = kWrapIndent + line.constraintText;
             line.wrapped = true;
@@ -128,7 +128,7 @@ void umlClass::CreateView() {
 }
 
 myDrawable* umlClass::Clone() const {
-    return static_cast<myLoNode*>(new umlClass(*this));
+    return new umlClass(*this);
 }
 
 void umlClass::PlaceAt(const wxPoint& p) {
@@ -175,12 +175,12 @@ void umlClass::RecalcSize() {
         FitLine(*view, line, lh, width, height);
     for (const umlClassLine& line : view->operationLines)
         FitLine(*view, line, lh, width, height);
-    width += 2 * kMargin;
-    height += 2 * kMargin;
+    width += 2 * umlBoxMargin;
+    height += 2 * umlBoxMargin;
     if (!view->operationLines.empty())
-        height += 2 * kMargin;
+        height += 2 * umlBoxMargin;
     else if (!view->attributeLines.empty())
-        height += kMargin;
+        height += umlBoxMargin;
     width = std::max(width, kDefaultWidth);
     height = std::max(height, kDefaultHeight);
     SetRect(topLeft, wxPoint(topLeft.x + width, topLeft.y + height));

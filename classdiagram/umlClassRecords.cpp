@@ -1,10 +1,11 @@
+#include "classdiagram/umlClass.h"
+
 #include <tinyxml.h>
 
 #include <istream>
 
 #include "app/umlPathUtil.h"
 #include "classdiagram/umlCdTypes.h"
-#include "classdiagram/umlClass.h"
 #include "classdiagram/umlRecordIo.h"
 #include "framework/myLegacyText.h"
 

@@ -10,14 +10,6 @@
 
 namespace {
 
-// Characters, not bytes: UTF-8 continuation bytes do not count.
-size_t CharCount(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        count += (c & 0xC0) != 0x80;
-    return count;
-}
-
 void DrawSeparator(int left, int right, int& y) {
     y += umlBoxMargin / 2;
     gCurrentDC->DrawLine(left, y, right, y);
@@ -53,14 +45,21 @@ void DrawMemberLine(const umlClassLine& line, wxFont& font, bool underlined, boo
 
 } // namespace
 
+size_t umlCharCount(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
 umlClassView::umlClassView(umlObjNode* cls) : umlObjNodeView(cls) {}
 
 bool umlClassView::IsWidestLine(const std::string& candidate) const {
-    const size_t length = CharCount(candidate);
+    const size_t length = umlCharCount(candidate);
     for (const std::vector<umlClassLine>* lines : {&attributeLines, &operationLines}) {
         for (const umlClassLine& line : *lines) {
-            const size_t text = CharCount(line.text);
-            const size_t constraint = CharCount(line.constraintText);
+            const size_t text = umlCharCount(line.text);
+            const size_t constraint = umlCharCount(line.constraintText);
             const bool longer =
                 line.wrapped ? length > text && length > constraint : length > text + constraint;
             if (!longer)

@@ -29,4 +29,7 @@ public:
     std::vector<umlClassLine> operationLines;
 };
 
+// The length of a text as shown: UTF-8 continuation bytes do not count.
+size_t umlCharCount(const std::string& text);
+
 #endif

@@ -29,7 +29,7 @@ void umlNote::LoadText(std::istream& in) {
 }
 
 myDrawable* umlNote::Clone() const {
-    return static_cast<myLoNode*>(new umlNote(*this));
+    return new umlNote(*this);
 }
 
 void umlNote::PlaceAt(const wxPoint& p) {
@@ -40,6 +40,8 @@ void umlNote::PlaceAt(const wxPoint& p) {
 // Measured in the font the view selects for drawing (a kind's notes font).
 void umlNote::RecalcSize() {
     umlObjNodeView* view = dynamic_cast<umlObjNodeView*>(GetView());
+    if (!view)
+        return;
     view->BeginDraw();
     const std::vector<std::string> lines = umlSplitLines(description);
     int width = kDefaultWidth;

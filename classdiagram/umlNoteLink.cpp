@@ -18,7 +18,7 @@ void umlNoteLink::LoadText(std::istream& in) {
 }
 
 myDrawable* umlNoteLink::Clone() const {
-    return static_cast<myLoLink*>(new umlNoteLink(*this));
+    return new umlNoteLink(*this);
 }
 
 bool umlNoteLink::IsEditable() const {

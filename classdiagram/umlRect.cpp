@@ -54,7 +54,7 @@ void umlRect::LoadXml(TiXmlElement* element) {
 }
 
 myDrawable* umlRect::Clone() const {
-    return static_cast<myLoNode*>(new umlRect(*this));
+    return new umlRect(*this);
 }
 
 // A frame always returns to its default size, whatever the user gave it.

@@ -19,12 +19,14 @@ void umlText::LoadText(std::istream& in) {
 }
 
 myDrawable* umlText::Clone() const {
-    return static_cast<myLoNode*>(new umlText(*this));
+    return new umlText(*this);
 }
 
 // Measured in the enlarged bold font the view selects; no margin and no minimum.
 void umlText::RecalcSize() {
     umlObjNodeView* view = dynamic_cast<umlObjNodeView*>(GetView());
+    if (!view)
+        return;
     view->BeginDraw();
     const int width = view->GetTextWidth(description, true, false, false);
     const int height = umlLineHeight(true, false);

@@ -11,10 +11,14 @@
 #include "framework/myDrawable.h"
 #include "framework/myLinkObjCopied.h"
 #include "framework/mySafeFile.h"
+#include "framework/myXmlDepth.h"
 
 namespace {
 
 const char* const kUntitled = "Untitled";
+
+// Far beyond what any diagram needs; deeper input is damaged or hostile.
+const int kMaxXmlDepth = 256;
 
 bool ReadFileBytes(const std::string& path, std::string* bytes) {
     if (!myIsRegularFile(path))
@@ -90,6 +94,8 @@ bool myDrawableContainer::ReadContent(const std::string& bytes) {
     // LoadFile would turn CR LF and lone CR into LF before parsing; do the same.
     std::string text = WithoutCarriageReturns(bytes.substr(ContentStart(bytes)));
     std::replace(text.begin(), text.end(), '\r', '\n');
+    if (myXmlNestsDeeperThan(text, kMaxXmlDepth))
+        return false;
     TiXmlDocument document;
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
     return !document.Error() && ReadXml(&document);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include "cdCanvas.h"
 #include "classdiagram/umlNote.h"
@@ -70,6 +71,46 @@ TEST(NoteView, OtherKindsSelectTheirOwnFonts) {
     EXPECT_EQ(canvas.Dc().GetFont(), *gCdFont);
     delete notes;
     delete standard;
+}
+
+namespace {
+
+// How another diagram kind adapts the note: the element and its drawing come from the class
+// diagram's, only the fonts are the kind's own.
+wxFont* gOtherNotesFont = nullptr;
+wxFont* gOtherFont = nullptr;
+
+class OtherKindNote : public umlNote {
+public:
+    void CreateView() override { SetView(new umlNoteView(this, &gOtherNotesFont, &gOtherFont)); }
+};
+
+} // namespace
+
+TEST(NoteView, AnotherKindsNoteFitsInItsOwnFontAndKeepsItsTag) {
+    CdCanvas canvas;
+    wxFont large(wxFontInfo(20).Family(wxFONTFAMILY_SWISS));
+    wxFont standard(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+    gOtherNotesFont = &large;
+    gOtherFont = &standard;
+    umlNote classNote;
+    OtherKindNote otherNote;
+    int widths[2];
+    umlNote* notes[] = {&classNote, &otherNote};
+    for (int i = 0; i < 2; ++i) {
+        notes[i]->description = "A remark of some length";
+        notes[i]->CreateView();
+        notes[i]->RecalcSize();
+        int left, right, top, bottom;
+        notes[i]->GetBounds(&left, &right, &top, &bottom);
+        widths[i] = right - left;
+    }
+    EXPECT_GT(widths[1], widths[0]);
+    TiXmlElement element("element");
+    otherNote.SaveXml(&element);
+    EXPECT_STREQ(element.FirstChildElement("type")->GetText(), "UMLNOTE");
+    otherNote.DeleteView();
+    gOtherNotesFont = gOtherFont = nullptr;
 }
 
 TEST(NoteView, PaintSkipsNotesOutsideTheClip) {

@@ -42,6 +42,8 @@ TEST(Note, DefaultsAndPlacement) {
     umlNote note;
     note.PlaceAt(wxPoint(100, 100));
     EXPECT_EQ(Bounds(note), std::vector<int>({75, 88, 125, 113}));
+    note.RecalcSize(); // a loaded note has no view to measure with yet
+    EXPECT_EQ(Bounds(note), std::vector<int>({75, 88, 125, 113}));
     EXPECT_EQ(note.type, cdNote);
     EXPECT_EQ(*note.GetBackgroundColour(), myColor(255, 255, 128));
     EXPECT_TRUE(note.IsEditable());

@@ -110,6 +110,9 @@ TEST(ClassElement, HiddenListsHaveNoLines) {
 
 TEST(ClassElement, LongConstraintWrapsOnlyOnTheWidestLineSoFar) {
     const std::string c20(20, 'c'), c21(21, 'c');
+    std::string e20; // twenty characters of two bytes each
+    for (int i = 0; i < 20; ++i)
+        e20 += "\xC3\xA9";
     struct Case {
         std::vector<std::string> names; // attributes, in order
         std::vector<std::string> constraints;
@@ -117,6 +120,8 @@ TEST(ClassElement, LongConstraintWrapsOnlyOnTheWidestLineSoFar) {
     } cases[] = {
         {{"a"}, {c21}, {true}},
         {{"a"}, {c20}, {false}},
+        {{"a"}, {e20}, {false}},
+        {{"a"}, {e20 + "e"}, {true}},
         // The second line is not longer than the first, so its long constraint stays behind.
         {{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "b"}, {"", c21}, {false, false}},
         // A wrapped line counts with its longer half only.

@@ -17,20 +17,20 @@ std::vector<myDrawable*> Objects(const myDrawableContainer& doc) {
     return std::vector<myDrawable*>(doc.GetObjects().begin(), doc.GetObjects().end());
 }
 
-std::vector<myLoLink*> Links(const myDrawableContainer& doc) {
-    std::vector<myLoLink*> links;
+template <class Kind> std::vector<Kind*> OfKind(const myDrawableContainer& doc) {
+    std::vector<Kind*> found;
     for (myDrawable* object : doc.GetObjects())
-        if (auto* link = dynamic_cast<myLoLink*>(object))
-            links.push_back(link);
-    return links;
+        if (auto* one = dynamic_cast<Kind*>(object))
+            found.push_back(one);
+    return found;
+}
+
+std::vector<myLoLink*> Links(const myDrawableContainer& doc) {
+    return OfKind<myLoLink>(doc);
 }
 
 std::vector<myLoNode*> Nodes(const myDrawableContainer& doc) {
-    std::vector<myLoNode*> nodes;
-    for (myDrawable* object : doc.GetObjects())
-        if (auto* node = dynamic_cast<myLoNode*>(object))
-            nodes.push_back(node);
-    return nodes;
+    return OfKind<myLoNode>(doc);
 }
 
 // Every link is listed once by each of its end nodes and by no other node.
@@ -209,6 +209,13 @@ TEST(myDrawableContainer, ReadsDamagedFilesSafely) {
     EXPECT_FALSE(doc.Load(folder.c_str()));
     EXPECT_EQ(doc.GetFileName(), "");
     EXPECT_FALSE(doc.Load(nullptr)) << "no name left to load";
+
+    // Nesting deep enough to overflow the parser's stack.
+    std::string deep = "<diagram>";
+    for (int i = 0; i < 200000; ++i)
+        deep += "<a>";
+    EXPECT_FALSE(doc.Load(dir.Write("deep.diagram", deep).c_str()));
+    EXPECT_EQ(doc.GetFileName(), "");
 }
 
 TEST(myDrawableContainer, ResolvesEachReferenceToTheRightObject) {

@@ -10,14 +10,9 @@
 namespace {
 
 // Records what the link view asks its concrete drawing hooks to draw.
-class RecordingLinkView : public myLoLinkView {
+class RecordingLinkView : public testLinkView {
 public:
-    using myLoLinkView::myLoLinkView;
-    void SetArrows(int style, bool atStart, bool atEnd) {
-        arrowStyle = style;
-        arrowAtStart = atStart;
-        arrowAtEnd = atEnd;
-    }
+    using testLinkView::testLinkView;
     void DrawSegment(const wxPoint& a, const wxPoint& b) override { calls.push_back({a, b}); }
     void DrawArrowHead(int count, const wxPoint* points) override {
         heads.emplace_back(points, points + count);

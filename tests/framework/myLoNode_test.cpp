@@ -236,3 +236,22 @@ TEST(LoNode, EitherOfANodeAndItsLinkMayGoFirst) {
     EXPECT_TRUE(pair.a->GetLinks().empty());
     EXPECT_TRUE(pair.b->GetLinks().empty());
 }
+
+TEST(ObjIdMap, TheFirstObjectWithANumberWinsWhateverItsKind) {
+    myLoNode node(false);
+    myLoLink first(false), second(false);
+    myDrawable plain(false);
+    second.SetObjId(first.GetObjId());
+    node.SetObjId(-1);
+
+    myObjIdMap objects;
+    objects.Add(&plain);
+    objects.Add(&first);
+    objects.Add(&second);
+    objects.Add(&node);
+    EXPECT_EQ(objects.FindLink(first.GetObjId()), &first);
+    EXPECT_EQ(objects.FindNode(first.GetObjId()), nullptr);
+    EXPECT_EQ(objects.FindNode(-1), &node);
+    EXPECT_EQ(objects.FindLink(-1), nullptr);
+    EXPECT_EQ(objects.Find(12345678), nullptr);
+}
