@@ -9,16 +9,9 @@
 umlPackageView::umlPackageView(umlObjNode* package) : umlObjNodeView(package) {}
 
 bool umlPackageView::IsInClip() {
-    if (GetMode() != myModePaint)
-        return true;
-    wxCoord x, y, width, height;
-    gCurrentDC->GetClippingBox(&x, &y, &width, &height);
-    if (width == 0 || height == 0)
-        return true;
     int left, right, top, bottom;
     GetModel()->GetBounds(&left, &right, &top, &bottom);
-    const int tabTop = top - (bottom - top) / 4;
-    return left <= x + width && right >= x && tabTop <= y + height && bottom >= y;
+    return IsBoxInClip(left, right, top - (bottom - top) / 4, bottom);
 }
 
 void umlPackageView::DrawShape() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -26,7 +25,14 @@ bool ReadFileBytes(const std::string& path, std::string* bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0)
+        return false;
+    bytes->resize(static_cast<std::size_t>(size));
+    in.read(bytes->data(), size);
+    bytes->resize(static_cast<std::size_t>(in.gcount()));
     return !in.bad();
 }
 
@@ -40,11 +46,14 @@ bool LooksLikeXml(const std::string& bytes) {
     return first != std::string::npos && bytes[first] == '<';
 }
 
-// Line ends as the text-mode reading of the system that wrote old files saw them.
-std::string WithoutCarriageReturns(const std::string& bytes) {
+// The bytes from the given position, with line ends as the text-mode reading of the system
+// that wrote old files saw them.
+std::string WithoutCarriageReturns(const std::string& bytes, std::size_t from = 0) {
+    if (bytes.find('\r', from) == std::string::npos)
+        return bytes.substr(from);
     std::string text;
-    text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i)
+    text.reserve(bytes.size() - from);
+    for (std::size_t i = from; i < bytes.size(); ++i)
         if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
             text += bytes[i];
     return text;
@@ -89,10 +98,11 @@ bool myDrawableContainer::Load(const char* path) {
 }
 
 bool myDrawableContainer::ReadContent(const std::string& bytes) {
+    objects.clear();
     if (!LooksLikeXml(bytes))
         return ReadLegacyText(bytes);
     // LoadFile would turn CR LF and lone CR into LF before parsing; do the same.
-    std::string text = WithoutCarriageReturns(bytes.substr(ContentStart(bytes)));
+    std::string text = WithoutCarriageReturns(bytes, ContentStart(bytes));
     std::replace(text.begin(), text.end(), '\r', '\n');
     if (myXmlNestsDeeperThan(text, kMaxXmlDepth))
         return false;
@@ -103,7 +113,6 @@ bool myDrawableContainer::ReadContent(const std::string& bytes) {
 
 bool myDrawableContainer::ReadLegacyText(const std::string& bytes) {
     std::istringstream in(WithoutCarriageReturns(bytes));
-    objects.clear();
     in.ignore(7);
     char line[256] = "";
     in.getline(line, sizeof line);

@@ -81,7 +81,7 @@ public:
 
     // Reads the content of a diagram file: XML when its first non-blank byte (after an
     // optional UTF-8 byte order mark) is '<', otherwise the legacy text form. Malformed XML is a
-    // failure, not legacy text. Existing objects are kept; Load clears them first.
+    // failure, not legacy text. Starts from an empty document.
     bool ReadContent(const std::string& bytes);
 
     const std::string& GetFileName() const { return fileName; }

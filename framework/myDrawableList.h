@@ -20,7 +20,6 @@ public:
     myDrawableList(const myDrawableList&) = delete;
     myDrawableList& operator=(const myDrawableList&) = delete;
 
-    bool owns() const { return m_owns; }
 
     iterator begin() { return m_items.begin(); }
     iterator end() { return m_items.end(); }
@@ -29,7 +28,6 @@ public:
     std::size_t size() const { return m_items.size(); }
     bool empty() const { return m_items.empty(); }
     myDrawable* front() const { return m_items.front(); }
-    myDrawable* back() const { return m_items.back(); }
 
     void push_back(myDrawable* object);
     // Removes the entry (deleting its object when the list owns it); returns the next position.

@@ -1,7 +1,7 @@
 #include "framework/myLinkObjCopied.h"
 
-#include "framework/myLoBase.h"
-#include "framework/myObjIdMap.h"
+#include "framework/myDrawable.h"
+#include "framework/myLoContainer.h"
 
 myLinkObjCopied* gClipboard = nullptr;
 
@@ -21,13 +21,6 @@ void myGraphObjCopied::SetSourceType(int type) {
 void myLinkObjCopied::FixCopiedRefs() {
     // The clones still carry their sources' numbers, so they find each other by them; the
     // pointers they replace are the sources', which are not deleted.
-    myObjIdMap byId;
-    for (myDrawable* clone : clones)
-        byId.Add(clone);
-    for (myDrawable* clone : clones)
-        if (auto* layout = dynamic_cast<myLoBaseInterface*>(clone))
-            layout->ResolveRefs(byId, false);
-    for (myDrawable* clone : clones)
-        if (auto* layout = dynamic_cast<myLoBaseInterface*>(clone))
-            layout->NewId();
+    myResolveListRefs(clones, false);
+    myRenumber(clones);
 }

@@ -17,7 +17,6 @@ public:
     // Appends a clone of the object; false when the object cannot be cloned.
     bool AddClone(const myDrawable* object);
     myDrawableList& GetClones() { return clones; }
-    const myDrawableList& GetClones() const { return clones; }
     // Over all clones; -1 for all four when empty.
     void GetExtent(int* left, int* right, int* top, int* bottom) const {
         clones.GetExtent(left, right, top, bottom, false);

@@ -1,6 +1,5 @@
 #include "framework/myLoContainer.h"
 
-#include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -21,6 +20,12 @@ myLoLink* AsLink(myDrawable* object) {
     auto* layout = dynamic_cast<myLoBaseInterface*>(object);
     return layout && layout->IsLink() ? dynamic_cast<myLoLink*>(object) : nullptr;
 }
+
+struct PairHash {
+    std::size_t operator()(const std::pair<const myLoNode*, const myLoLink*>& p) const {
+        return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+    }
+};
 
 bool Joins(const myLoLink* link, const myLoNode* node) {
     return link->GetStart() == node || link->GetEnd() == node;
@@ -43,6 +48,21 @@ void KeepOwnLinks(myLoNode* node, const std::unordered_set<const myLoLink*>& doo
 }
 
 } // namespace
+
+void myResolveListRefs(myDrawableList& list, bool deletePlaceholders) {
+    myObjIdMap byId;
+    for (myDrawable* object : list)
+        byId.Add(object);
+    for (myDrawable* object : list)
+        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
+            layout->ResolveRefs(byId, deletePlaceholders);
+}
+
+void myRenumber(myDrawableList& list) {
+    for (myDrawable* object : list)
+        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
+            layout->NewId();
+}
 
 void myLoContainer::Remove(myDrawable* object) {
     if (myLoNode* node = AsNode(object)) {
@@ -77,12 +97,7 @@ void myLoContainer::LoadTextObjects(std::istream&) {
 }
 
 void myLoContainer::FixLoadedRefs() {
-    myObjIdMap byId;
-    for (myDrawable* object : objects)
-        byId.Add(object);
-    for (myDrawable* object : objects)
-        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
-            layout->ResolveRefs(byId, true);
+    myResolveListRefs(objects, true);
 
     std::unordered_set<const myLoLink*> doomed;
     for (myDrawable* object : objects)
@@ -92,7 +107,7 @@ void myLoContainer::FixLoadedRefs() {
 
     // Node lists and link ends must tell the same story, or deleting one leaves the other
     // pointing at freed memory.
-    std::set<std::pair<const myLoNode*, const myLoLink*>> listed;
+    std::unordered_set<std::pair<const myLoNode*, const myLoLink*>, PairHash> listed;
     for (myDrawable* object : objects)
         if (myLoNode* node = AsNode(object)) {
             KeepOwnLinks(node, doomed);
@@ -110,8 +125,6 @@ void myLoContainer::FixLoadedRefs() {
     for (const myLoLink* link : doomed)
         objects.erase(objects.find(link));
 
-    for (myDrawable* object : objects)
-        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
-            layout->NewId();
+    myRenumber(objects);
     ContentTaken();
 }

@@ -115,6 +115,7 @@ TEST_F(umlObjViewTest, TextMeasures) {
     const wxFont before = dc.GetFont();
     const int height = umlLineHeight(false, false);
     EXPECT_GT(height, 0);
+    EXPECT_EQ(umlLineHeight(true, false), height);
     EXPECT_TRUE(dc.GetFont().IsSameAs(before));
     EXPECT_GE(umlLineHeight(false, true), height);
     EXPECT_EQ(dc.GetFont().GetWeight(), wxFONTWEIGHT_NORMAL);
@@ -151,6 +152,27 @@ TEST_F(umlObjViewTest, MeasuresAtTheDefaultZoomKeepTheCurrentScale) {
     dc.SetUserScale(1.0, 1.0);
     gDefaultZoomScale = savedDefault;
     gZoomScale = savedZoom;
+}
+
+TEST_F(umlObjViewTest, HooksSetFontsAndResetTheDc) {
+    umlCdSetFont(wxFont(wxFontInfo(14).Family(wxFONTFAMILY_ROMAN)));
+    dc.SetBrush(*wxRED_BRUSH);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+    dc.SetTextBackground(*wxBLUE);
+    dc.SetFont(*wxSMALL_FONT);
+    umlCdResetDC();
+    EXPECT_TRUE(dc.GetBrush().IsTransparent());
+    EXPECT_EQ(dc.GetBackgroundMode(), wxBRUSHSTYLE_TRANSPARENT);
+    EXPECT_EQ(dc.GetBackground().GetColour(), *wxWHITE);
+    EXPECT_EQ(dc.GetTextBackground(), *wxWHITE);
+    EXPECT_EQ(dc.GetFont().GetPointSize(), 14);
+    EXPECT_EQ(dc.GetFont().GetFamily(), wxFONTFAMILY_ROMAN);
+
+    umlCdFreeFonts();
+    EXPECT_EQ(gCdFont, nullptr);
+    EXPECT_EQ(gCdNoteFont, nullptr);
+    umlCdFreeFonts(); // nothing left to free
+    umlCdSetFont(*wxNORMAL_FONT);
 }
 
 TEST(umlMakeColour, TakesTheLowBytes) {

@@ -384,3 +384,19 @@ TEST(myDrawableContainer, CopiesAndPastesBetweenDiagramsOfOneKind) {
     EXPECT_EQ(target.Copy(), 0);
     EXPECT_FALSE(target.CanPaste()) << "a Copy of nothing empties the clipboard";
 }
+
+// Inputs the fuzzer once flagged, read again.
+TEST(myDrawableContainer, ReplaysReaderRegressions) {
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TestData("regress"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("diagram-reader-", 0) != 0)
+            continue;
+        SCOPED_TRACE(name);
+        testDiagram doc;
+        doc.Load(entry.path().string().c_str());
+        ExpectConsistent(doc);
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
+}
