@@ -178,6 +178,8 @@ void umlDiagClass::SaveXmlHeader(TiXmlElement* diagram) {
 }
 
 void umlDiagClass::LoadXmlObjects(TiXmlElement* diagram) {
+    // A file without a version is an old one, whatever the file read before it was.
+    gCdFileVersion.clear();
     // Another kind's file (or one whose kind is left blank) shows as an empty class diagram.
     const TiXmlElement* kind = diagram->FirstChildElement("DiagramType");
     if (kind && (!kind->GetText() || std::string(kind->GetText()) != kDiagramType))
@@ -201,6 +203,7 @@ void umlDiagClass::LoadXmlObjects(TiXmlElement* diagram) {
 }
 
 void umlDiagClass::LoadTextObjects(std::istream& in) {
+    gCdFileVersion.clear();
     mySkipLegacy(in, 10);
     in >> std::setw(31) >> gCdFileVersion;
     mySkipLegacy(in, 17);

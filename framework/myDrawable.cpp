@@ -102,12 +102,15 @@ void myDrawable::Erase() {
     DrawInMode(myModeErase);
 }
 
+// The selection is shown by the view, so an object without one (a document not attached to a
+// window) is never selected.
 void myDrawable::Select(bool selected) {
-    view->SetSelected(selected);
+    if (view)
+        view->SetSelected(selected);
 }
 
 bool myDrawable::IsSelected() const {
-    return view->IsSelected();
+    return view && view->IsSelected();
 }
 
 bool myDrawable::Contains(const wxPoint& p) {

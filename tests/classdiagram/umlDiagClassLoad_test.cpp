@@ -31,6 +31,20 @@ TEST(ClassDiagramLoad, LegacyTextFile) {
               "150,220 roles 'owner' 'staff' mult '1' '0..*' nav 01 derived 01\n");
 }
 
+TEST(ClassDiagramLoad, AFileWithoutVersionDoesNotInheritThePreviousOne) {
+    // Read as a pre-2.0 file, a class without show flags keeps both sections shown; read with
+    // the version of the file loaded before, it would hide them.
+    umlDiagClass first;
+    ASSERT_TRUE(first.Load(TestData("classdiagram/missing-elements.kcd").c_str()));
+    umlDiagClass doc;
+    ASSERT_TRUE(doc.Load(TestData("classdiagram/no-version.kcd").c_str()));
+    ASSERT_EQ(doc.GetObjects().size(), 1u);
+    auto* cls = dynamic_cast<umlClass*>(*doc.GetObjects().begin());
+    ASSERT_NE(cls, nullptr);
+    EXPECT_TRUE(cls->showAttributes);
+    EXPECT_TRUE(cls->showMethods);
+}
+
 TEST(ClassDiagramLoad, MalformedFilesLoadWhatTheyCan) {
     struct Case {
         const char* file;

@@ -121,6 +121,17 @@ TEST(Drawable, CopyKeepsColoursAndResizableButNoView) {
     EXPECT_EQ(c.GetOwnerRef(), nullptr);
 }
 
+TEST(Drawable, WithoutAViewNothingIsSelected) {
+    // Documents not shown in a window have no views; selection queries must not crash there.
+    myDrawable d(false);
+    d.Select(true);
+    EXPECT_FALSE(d.IsSelected());
+    Log log;
+    Record(d, "d", log);
+    d.Select(true);
+    EXPECT_TRUE(d.IsSelected());
+}
+
 TEST(Drawable, ColoursWrittenAsAttributesReadBackComponentByComponent) {
     myDrawable source(false);
     source.SetBackgroundColour(myColor(10, 20, 30));
