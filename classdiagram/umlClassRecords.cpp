@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <istream>
+#include <utility>
 
 #include "app/umlPathUtil.h"
 #include "classdiagram/umlCdTypes.h"
@@ -21,53 +22,47 @@ const char* VisibilityName(int visibility) {
 
 // Member names always carry a text, also an empty one.
 void WriteName(TiXmlElement* parent, const std::string& name) {
-    TiXmlElement child("name");
-    child.InsertEndChild(TiXmlText(name));
-    parent->InsertEndChild(child);
+    umlXmlAddChild(parent, "name")->LinkEndChild(new TiXmlText(name));
 }
 
-void SaveParameter(TiXmlElement& params, const umlParameter& p) {
-    TiXmlElement param("param");
-    WriteName(&param, p.name);
-    umlXmlWriteText(&param, "type", p.type);
-    umlXmlWriteText(&param, "defValue", p.defValue);
-    params.InsertEndChild(param);
+void SaveParameter(TiXmlElement* params, const umlParameter& p) {
+    TiXmlElement* param = umlXmlAddChild(params, "param");
+    WriteName(param, p.name);
+    umlXmlWriteText(param, "type", p.type);
+    umlXmlWriteText(param, "defValue", p.defValue);
 }
 
 // The children both kinds of member start with.
-template <class Member> void SaveMemberHead(TiXmlElement& e, const Member& m) {
-    WriteName(&e, m.name);
-    umlXmlWriteText(&e, "stereotype", m.stereotype);
-    umlXmlWriteText(&e, "constraint", m.constraint);
-    umlXmlWriteText(&e, "type", m.type);
+template <class Member> void SaveMemberHead(TiXmlElement* e, const Member& m) {
+    WriteName(e, m.name);
+    umlXmlWriteText(e, "stereotype", m.stereotype);
+    umlXmlWriteText(e, "constraint", m.constraint);
+    umlXmlWriteText(e, "type", m.type);
 }
 
-void SaveAttribute(TiXmlElement& list, const umlAttribute& a) {
-    TiXmlElement e("attribute");
+void SaveAttribute(TiXmlElement* list, const umlAttribute& a) {
+    TiXmlElement* e = umlXmlAddChild(list, "attribute");
     SaveMemberHead(e, a);
-    umlXmlWriteText(&e, "defValue", a.defValue);
-    umlXmlWriteFlag(&e, "classScope", a.classScope);
-    umlXmlWriteText(&e, "vis", VisibilityName(a.visibility));
-    umlXmlWriteFlag(&e, "derived", a.derived);
-    umlXmlWriteText(&e, "description", a.description);
-    list.InsertEndChild(e);
+    umlXmlWriteText(e, "defValue", a.defValue);
+    umlXmlWriteFlag(e, "classScope", a.classScope);
+    umlXmlWriteText(e, "vis", VisibilityName(a.visibility));
+    umlXmlWriteFlag(e, "derived", a.derived);
+    umlXmlWriteText(e, "description", a.description);
 }
 
-void SaveOperation(TiXmlElement& list, const umlOperation& op) {
-    TiXmlElement e("operation");
+void SaveOperation(TiXmlElement* list, const umlOperation& op) {
+    TiXmlElement* e = umlXmlAddChild(list, "operation");
     SaveMemberHead(e, op);
-    umlXmlWriteFlag(&e, "classScope", op.classScope);
-    umlXmlWriteText(&e, "vis", VisibilityName(op.visibility));
-    umlXmlWriteFlag(&e, "abstract", op.abstract);
-    umlXmlWriteFlag(&e, "showP", op.showP);
-    umlXmlWriteFlag(&e, "showPT", op.showPT);
-    umlXmlWriteText(&e, "description", op.description);
-    TiXmlElement params("params");
-    params.SetAttribute("num", static_cast<int>(op.params.size()));
+    umlXmlWriteFlag(e, "classScope", op.classScope);
+    umlXmlWriteText(e, "vis", VisibilityName(op.visibility));
+    umlXmlWriteFlag(e, "abstract", op.abstract);
+    umlXmlWriteFlag(e, "showP", op.showP);
+    umlXmlWriteFlag(e, "showPT", op.showPT);
+    umlXmlWriteText(e, "description", op.description);
+    TiXmlElement* params = umlXmlAddChild(e, "params");
+    params->SetAttribute("num", static_cast<int>(op.params.size()));
     for (const umlParameter& p : op.params)
         SaveParameter(params, p);
-    e.InsertEndChild(params);
-    list.InsertEndChild(e);
 }
 
 int ReadVisibility(const TiXmlElement* e) {
@@ -111,7 +106,7 @@ umlOperation LoadOperation(const TiXmlElement* e) {
         umlXmlReadText(p, "name", param.name);
         umlXmlReadText(p, "type", param.type);
         umlXmlReadText(p, "defValue", param.defValue);
-        op.params.push_back(param);
+        op.params.push_back(std::move(param));
     }
     return op;
 }
@@ -212,16 +207,14 @@ void umlClass::SaveXml(TiXmlElement* element) {
     umlModelObj::SaveXml(element);
     umlXmlWriteFlag(element, "showAttributes", showAttributes);
     umlXmlWriteFlag(element, "showMethods", showMethods);
-    TiXmlElement attributeList("attributes");
-    attributeList.SetAttribute("num", static_cast<int>(attributes.size()));
+    TiXmlElement* attributeList = umlXmlAddChild(element, "attributes");
+    attributeList->SetAttribute("num", static_cast<int>(attributes.size()));
     for (const umlAttribute& a : attributes)
         SaveAttribute(attributeList, a);
-    element->InsertEndChild(attributeList);
-    TiXmlElement operationList("operations");
-    operationList.SetAttribute("num", static_cast<int>(operations.size()));
+    TiXmlElement* operationList = umlXmlAddChild(element, "operations");
+    operationList->SetAttribute("num", static_cast<int>(operations.size()));
     for (const umlOperation& op : operations)
         SaveOperation(operationList, op);
-    element->InsertEndChild(operationList);
 }
 
 void umlClass::LoadXml(TiXmlElement* element) {

@@ -11,11 +11,16 @@ const std::streamsize kMaxLine = 255;
 
 } // namespace
 
+TiXmlElement* umlXmlAddChild(TiXmlElement* element, const char* name) {
+    auto* child = new TiXmlElement(name);
+    element->LinkEndChild(child);
+    return child;
+}
+
 void umlXmlWriteText(TiXmlElement* element, const char* name, const std::string& value) {
-    TiXmlElement child(name);
+    TiXmlElement* child = umlXmlAddChild(element, name);
     if (!value.empty())
-        child.InsertEndChild(TiXmlText(value));
-    element->InsertEndChild(child);
+        child->LinkEndChild(new TiXmlText(value));
 }
 
 void umlXmlReadText(const TiXmlElement* element, const char* name, std::string& field) {
@@ -29,7 +34,7 @@ void umlXmlReadText(const TiXmlElement* element, const char* name, std::string& 
 
 void umlXmlWriteFlag(TiXmlElement* element, const char* name, bool flag) {
     if (flag)
-        element->InsertEndChild(TiXmlElement(name));
+        umlXmlAddChild(element, name);
 }
 
 bool umlXmlReadFlag(const TiXmlElement* element, const char* name) {

@@ -6,6 +6,9 @@
 
 class TiXmlElement;
 
+// Appends an empty child element named `name` and returns it. Children are built in place: a
+// copied subtree would be cloned again at every level.
+TiXmlElement* umlXmlAddChild(TiXmlElement* element, const char* name);
 // Appends a child element named `name`, holding `value` as text when it is not empty.
 void umlXmlWriteText(TiXmlElement* element, const char* name, const std::string& value);
 // Assigns the text of the first child named `name` to `field` when that child exists and holds

@@ -42,11 +42,11 @@ void umlModelLink::UpdateText() {
 
 TiXmlElement* umlModelLink::WriteRole(TiXmlElement* element, const char* tag,
                                       const std::string& role, const std::string& mult) {
-    TiXmlElement child(tag);
+    TiXmlElement* child = umlXmlAddChild(element, tag);
     if (!role.empty())
-        child.InsertEndChild(TiXmlText(role));
-    child.SetAttribute("mult", mult);
-    return element->InsertEndChild(child)->ToElement();
+        child->LinkEndChild(new TiXmlText(role));
+    child->SetAttribute("mult", mult);
+    return child;
 }
 
 const TiXmlElement* umlModelLink::ReadRole(const TiXmlElement* element, const char* tag,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include <tinyxml.h>
@@ -46,16 +47,16 @@ bool LooksLikeXml(const std::string& bytes) {
     return first != std::string::npos && bytes[first] == '<';
 }
 
-// The bytes from the given position, with line ends as the text-mode reading of the system
-// that wrote old files saw them.
-std::string WithoutCarriageReturns(const std::string& bytes, std::size_t from = 0) {
-    if (bytes.find('\r', from) == std::string::npos)
-        return bytes.substr(from);
+// The bytes without the CR of each CR LF, and with each other CR replaced by loneCr.
+std::string WithoutCarriageReturns(std::string_view bytes, char loneCr) {
     std::string text;
-    text.reserve(bytes.size() - from);
-    for (std::size_t i = from; i < bytes.size(); ++i)
-        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r')
             text += bytes[i];
+        else if (i + 1 == bytes.size() || bytes[i + 1] != '\n')
+            text += loneCr;
+    }
     return text;
 }
 
@@ -101,18 +102,26 @@ bool myDrawableContainer::ReadContent(const std::string& bytes) {
     objects.clear();
     if (!LooksLikeXml(bytes))
         return ReadLegacyText(bytes);
-    // LoadFile would turn CR LF and lone CR into LF before parsing; do the same.
-    std::string text = WithoutCarriageReturns(bytes, ContentStart(bytes));
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    if (myXmlNestsDeeperThan(text, kMaxXmlDepth))
+    // LoadFile would turn CR LF and lone CR into LF before parsing; do the same. Files written
+    // here have none, so they are parsed in place.
+    const char* text = bytes.c_str() + ContentStart(bytes);
+    std::string_view view(text, bytes.size() - (text - bytes.c_str()));
+    std::string withLineFeeds;
+    if (view.find('\r') != std::string_view::npos) {
+        withLineFeeds = WithoutCarriageReturns(view, '\n');
+        text = withLineFeeds.c_str();
+        view = withLineFeeds;
+    }
+    if (myXmlNestsDeeperThan(view, kMaxXmlDepth))
         return false;
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    document.Parse(text, nullptr, TIXML_ENCODING_LEGACY);
     return !document.Error() && ReadXml(&document);
 }
 
 bool myDrawableContainer::ReadLegacyText(const std::string& bytes) {
-    std::istringstream in(WithoutCarriageReturns(bytes));
+    // Line ends as the text-mode reading of the system that wrote old files saw them.
+    std::istringstream in(WithoutCarriageReturns(bytes, '\r'));
     in.ignore(7);
     char line[256] = "";
     in.getline(line, sizeof line);

@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+const std::size_t kWriteBuffer = 1 << 16;
 
 std::string ResolveTarget(const std::string& path) {
     char resolved[PATH_MAX];
@@ -42,6 +45,10 @@ bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>&
         unlink(temp.c_str());
         return false;
     }
+    // Only this thread sees the stream: skip stdio's per-call locking, and write in large
+    // blocks (XML printing makes a call for every few bytes).
+    __fsetlocking(file, FSETLOCKING_BYCALLER);
+    setvbuf(file, nullptr, _IOFBF, kWriteBuffer);
     bool ok = writer(file);
     ok = ok && !ferror(file) && fflush(file) == 0;
     ok = ok && fchmod(fd, ModeFor(target)) == 0 && fsync(fd) == 0;

@@ -1,55 +1,71 @@
 #include "framework/myXmlDepth.h"
 
+#include <cstring>
+
 namespace {
 
-// Position just after the terminator, or npos.
-std::size_t After(const std::string& text, std::size_t from, const char* terminator) {
-    const std::size_t found = text.find(terminator, from);
-    return found == std::string::npos ? found : found + std::char_traits<char>::length(terminator);
+bool StartsWith(const char* p, const char* end, std::string_view prefix) {
+    return static_cast<std::size_t>(end - p) >= prefix.size() &&
+           std::memcmp(p, prefix.data(), prefix.size()) == 0;
 }
 
-// Position just after the '>' closing the tag that starts at from, skipping quoted values;
+// Just after the first '>' at or after from, or null.
+const char* AfterGreater(const char* from, const char* end) {
+    const void* found = std::memchr(from, '>', end - from);
+    return found ? static_cast<const char*>(found) + 1 : nullptr;
+}
+
+// Just after the first terminator at or after from, or null.
+const char* After(const char* from, const char* end, std::string_view terminator) {
+    const std::size_t found = std::string_view(from, end - from).find(terminator);
+    return found == std::string_view::npos ? nullptr : from + found + terminator.size();
+}
+
+// Just after the '>' closing a tag whose name starts at from, skipping quoted values, or null;
 // sets selfClosing when the tag ends with "/>".
-std::size_t AfterTag(const std::string& text, std::size_t from, bool* selfClosing) {
+const char* AfterTag(const char* from, const char* end, bool* selfClosing) {
     char quote = 0;
-    for (std::size_t i = from; i < text.size(); ++i) {
-        const char c = text[i];
+    for (const char* p = from; p < end; ++p) {
+        const char c = *p;
         if (quote) {
             if (c == quote)
                 quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == '>') {
-            *selfClosing = text[i - 1] == '/';
-            return i + 1;
+            *selfClosing = p[-1] == '/';
+            return p + 1;
         }
     }
-    return std::string::npos;
+    return nullptr;
 }
 
 } // namespace
 
-bool myXmlNestsDeeperThan(const std::string& text, int limit) {
+bool myXmlNestsDeeperThan(std::string_view text, int limit) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
     int depth = 0;
-    std::size_t i = 0;
-    while ((i = text.find('<', i)) != std::string::npos) {
-        if (text.compare(i, 4, "<!--") == 0) {
-            i = After(text, i + 4, "-->");
-        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
-            i = After(text, i + 9, "]]>");
-        } else if (text.compare(i, 2, "<?") == 0 || text.compare(i, 2, "<!") == 0) {
-            i = After(text, i + 2, ">");
-        } else if (text.compare(i, 2, "</") == 0) {
+    while (p && (p = static_cast<const char*>(std::memchr(p, '<', end - p)))) {
+        const char next = end - p > 1 ? p[1] : '\0';
+        if (next == '!') {
+            if (StartsWith(p, end, "<!--"))
+                p = After(p + 4, end, "-->");
+            else if (StartsWith(p, end, "<![CDATA["))
+                p = After(p + 9, end, "]]>");
+            else
+                p = AfterGreater(p + 2, end);
+        } else if (next == '?') {
+            p = AfterGreater(p + 2, end);
+        } else if (next == '/') {
             --depth;
-            i = After(text, i + 2, ">");
+            p = AfterGreater(p + 2, end);
         } else {
             bool selfClosing = false;
-            i = AfterTag(text, i + 1, &selfClosing);
-            if (!selfClosing && ++depth > limit)
+            p = AfterTag(p + 1, end, &selfClosing);
+            if (p && !selfClosing && ++depth > limit)
                 return true;
         }
-        if (i == std::string::npos)
-            return false;
     }
     return false;
 }

@@ -136,6 +136,27 @@ TEST(myDrawableContainer, RoundTripsNodesAndLinksThroughXml) {
     EXPECT_EQ(withoutNumbers(ReadBytes(dir.File("again.diagram"))), withoutNumbers(bytes));
 }
 
+TEST(myDrawableContainer, ReadsXmlWithAnyLineEnds) {
+    TempDir dir;
+    testDiagram doc;
+    doc.SetTitle("Line ends");
+    testNode* a = AddNode(doc, 10, 10, 110, 60);
+    AddLink(doc, a, AddNode(doc, 200, 10, 300, 60));
+    ASSERT_TRUE(doc.SaveAs(dir.File("lf.diagram").c_str()));
+    const std::string lf = ReadBytes(dir.File("lf.diagram"));
+    for (const char* lineEnd : {"\r\n", "\r"}) {
+        std::string bytes = "\xEF\xBB\xBF";
+        for (char c : lf)
+            bytes += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+        testDiagram loaded;
+        ASSERT_TRUE(loaded.Load(dir.Write("other.diagram", bytes).c_str())) << lineEnd[1];
+        EXPECT_EQ(loaded.GetTitle(), "Line ends");
+        EXPECT_EQ(Nodes(loaded).size(), 2u);
+        ASSERT_EQ(Links(loaded).size(), 1u);
+        EXPECT_EQ(Links(loaded)[0]->GetEnd()->GetTopLeft(), wxPoint(200, 10));
+    }
+}
+
 TEST(myDrawableContainer, SavesOnlyWhatChangedAndReportsFailedWrites) {
     TempDir dir;
     testDiagram doc;

@@ -20,6 +20,9 @@ TEST(myXmlDepth, CountsOnlyElementsThatStayOpen) {
         {"<![CDATA[<a><b>]]><a>", false},
         {"<!DOCTYPE a><a>", false},
         {"<a><!-- unterminated <b><c>", false},
+        {"<a><b", false},
+        {"<a><", false},
+        {"<a></", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(myXmlNestsDeeperThan(c.text, 1), c.deeperThanOne) << c.text;
