@@ -87,6 +87,40 @@ void BM_DeleteHalf(benchmark::State& state) {
     }
 }
 
+// A node linked to N others; every second link goes, then the node itself.
+void BM_DeleteAroundHub(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* doc = new testDiagram;
+        auto* hub = new testNode;
+        hub->SetRect({0, 0}, {100, 50});
+        doc->Add(hub);
+        std::vector<testLink*> links;
+        for (int i = 0; i < n; ++i) {
+            auto* node = new testNode;
+            const int x = (i % 100) * 150, y = 100 + (i / 100) * 100;
+            node->SetRect({x, y}, {x + 100, y + 50});
+            doc->Add(node);
+            auto* link = new testLink;
+            link->Connect(hub, node, {50, 25}, {x + 50, y + 25});
+            doc->Add(link);
+            links.push_back(link);
+        }
+        doc->CreateViews();
+        for (int i = 0; i < n; i += 2)
+            links[i]->myDrawable::Select(true);
+        state.ResumeTiming();
+        doc->DeleteSelected();
+        doc->Remove(hub);
+        state.PauseTiming();
+        if (doc->Count(false) != n)
+            state.SkipWithError("wrong count after delete");
+        delete doc;
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_Save)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -99,3 +133,4 @@ BENCHMARK(BM_DeleteHalf)
     ->Arg(100000)
     ->Arg(200000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteAroundHub)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

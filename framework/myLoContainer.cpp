@@ -1,5 +1,6 @@
 #include "framework/myLoContainer.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -64,17 +65,73 @@ void myRenumber(myDrawableList& list) {
             layout->NewId();
 }
 
+namespace {
+
+// Beyond this many links a node's list is cleaned in one pass rather than link by link.
+const std::size_t kManyLinks = 32;
+
+// Adds the node's links that the list holds.
+void CollectLinks(const myLoNode* node, const myDrawableList& objects,
+                  std::vector<myLoLink*>& going) {
+    // Looked up by pointer, so an entry whose link is already gone is never touched.
+    for (myLoLink* link : node->GetLinks())
+        if (objects.contains(link))
+            going.push_back(link);
+}
+
+} // namespace
+
 void myLoContainer::Remove(myDrawable* object) {
     if (myLoNode* node = AsNode(object)) {
-        // Looked up by pointer, so an entry whose link is already gone is never touched.
-        const std::vector<myLoLink*> attached = node->GetLinks();
-        for (myLoLink* link : attached) {
-            auto position = objects.find(link);
-            if (position != objects.end())
-                objects.erase(position);
-        }
+        std::vector<myLoLink*> going;
+        CollectLinks(node, objects, going);
+        DeleteLinks(going);
     }
     myDrawableContainer::Remove(object);
+}
+
+void myLoContainer::DeleteSelected() {
+    std::vector<myDrawable*> selected;
+    std::vector<myLoLink*> going;
+    for (myDrawable* object : objects) {
+        if (!object->IsSelected())
+            continue;
+        selected.push_back(object);
+        if (myLoLink* link = AsLink(object))
+            going.push_back(link);
+        else if (myLoNode* node = AsNode(object))
+            CollectLinks(node, objects, going);
+    }
+    DeleteLinks(going);
+    for (myDrawable* object : selected)
+        if (objects.contains(object))
+            myDrawableContainer::Remove(object);
+}
+
+void myLoContainer::DeleteLinks(const std::vector<myLoLink*>& going) {
+    // A deleted link takes itself off its nodes' lists, one vector erase each: fine for a few
+    // links per node, quadratic for a node with thousands. Those lists lose them in one pass.
+    std::vector<myLoNode*> crowded;
+    for (myLoLink* link : going)
+        for (myLoNode* node : {link->GetStart(), link->GetEnd()})
+            if (node && node->GetLinks().size() > kManyLinks)
+                crowded.push_back(node);
+    if (!crowded.empty()) {
+        std::sort(crowded.begin(), crowded.end());
+        crowded.erase(std::unique(crowded.begin(), crowded.end()), crowded.end());
+        const std::unordered_set<const myLoLink*> gone(going.begin(), going.end());
+        for (myLoNode* node : crowded)
+            node->DropLinks(gone);
+        for (myLoLink* link : going)
+            for (myLoNode* node : {link->GetStart(), link->GetEnd()})
+                if (std::binary_search(crowded.begin(), crowded.end(), node))
+                    link->DetachNode(node);
+    }
+    for (myLoLink* link : going) {
+        auto position = objects.find(link);
+        if (position != objects.end())
+            objects.erase(position);
+    }
 }
 
 int myLoContainer::Copy() {

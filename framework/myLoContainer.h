@@ -1,8 +1,12 @@
 #ifndef MYLOCONTAINER_H
 #define MYLOCONTAINER_H
 
+#include <vector>
+
 #include "framework/myDrawableContainer.h"
 #include "framework/myDrawableList.h"
+
+class myLoLink;
 
 // Points the references of every layout object in the list at the objects of the list carrying
 // the same numbers (the first in list order wins); reader placeholders are deleted when asked.
@@ -16,6 +20,7 @@ class myLoContainer : public myDrawableContainer {
 public:
     // A node takes its links with it.
     void Remove(myDrawable* object) override;
+    void DeleteSelected() override;
     // Copies, then ties the copied links to the copied nodes.
     int Copy() override;
     void SpareHook() override;
@@ -25,6 +30,8 @@ public:
     void LoadTextObjects(std::istream& in) override;
 
 private:
+    // Deletes the links (a link listed twice goes once), taking them off their nodes' lists.
+    void DeleteLinks(const std::vector<myLoLink*>& going);
     // Resolves the placeholders the readers left, keeps only links with two ends and at least
     // two points, makes node link lists agree with link ends, then renumbers in list order.
     void FixLoadedRefs();

@@ -60,6 +60,12 @@ void myLoNode::RemoveLink(myLoLink* link) {
         links.erase(it);
 }
 
+void myLoNode::DropLinks(const std::unordered_set<const myLoLink*>& gone) {
+    links.erase(std::remove_if(links.begin(), links.end(),
+                               [&](const myLoLink* link) { return gone.count(link) != 0; }),
+                links.end());
+}
+
 void myLoNode::SetRect(const wxPoint& p1, const wxPoint& p2) {
     for (myLoLink* link : links)
         link->OnNodeResize(this, p1, p2);

@@ -1,6 +1,7 @@
 #ifndef MYLONODE_H
 #define MYLONODE_H
 
+#include <unordered_set>
 #include <vector>
 
 #include "framework/myLoBase.h"
@@ -20,6 +21,8 @@ public:
 
     virtual void AddLink(myLoLink* link);
     virtual void RemoveLink(myLoLink* link);
+    // Removes every entry naming one of the links in one pass; the rest keep their order.
+    void DropLinks(const std::unordered_set<const myLoLink*>& gone);
     // Lets every attached link see the old and the new rectangle, then takes the new one.
     virtual void SetRect(const wxPoint& p1, const wxPoint& p2);
     // Moves a link end onto the outline; rectangles need nothing.

@@ -346,6 +346,40 @@ TEST(myDrawableContainer, RemovingANodeTakesItsLinks) {
     EXPECT_TRUE(third->GetLinks().empty());
 }
 
+TEST(myDrawableContainer, DeletingLinksKeepsTheOthersInOrder) {
+    // A few links per node, and enough for the nodes' lists to be cleaned in one pass.
+    for (int count : {5, 100}) {
+        testDiagram doc;
+        testNode* hub = AddNode(doc, 0, 0, 50, 50);
+        testNode* other = AddNode(doc, 100, 0, 150, 50);
+        testNode* third = AddNode(doc, 0, 100, 50, 150);
+        std::vector<myLoLink*> left;
+        std::vector<myDrawable*> objects = {hub, other};
+        for (int i = 0; i < count; ++i) {
+            testLink* link = i % 2 ? AddLink(doc, other, hub) : AddLink(doc, hub, other);
+            if (i % 3 == 0) {
+                link->Select(true);
+            } else {
+                left.push_back(link);
+                objects.push_back(link);
+            }
+        }
+        testLink* loop = AddLink(doc, third, third);
+        third->Select(true);
+        doc.DeleteSelected();
+        EXPECT_EQ(hub->GetLinks(), left) << count;
+        EXPECT_EQ(other->GetLinks(), left) << count;
+        EXPECT_EQ(Objects(doc), objects) << count;
+        EXPECT_FALSE(doc.GetObjects().contains(loop));
+        ExpectConsistent(doc);
+
+        // The node goes with all its links.
+        doc.Remove(hub);
+        EXPECT_EQ(Objects(doc), std::vector<myDrawable*>{other}) << count;
+        EXPECT_TRUE(other->GetLinks().empty()) << count;
+    }
+}
+
 TEST(myDrawableContainer, CopiesAndPastesBetweenDiagramsOfOneKind) {
     testDiagram source;
     testNode* a = AddNode(source, 40, 60, 90, 100);
