@@ -1,7 +1,6 @@
 #include <cstdio>
 
-int main()
-{
+int main() {
     std::printf("Plotra %s\n", PLOTRA_VERSION);
     return 0;
 }

@@ -6,14 +6,12 @@
 
 namespace {
 
-wxFileName NativeFileName(const std::string& path)
-{
+wxFileName NativeFileName(const std::string& path) {
     return wxFileName(myToGui(path), wxPATH_NATIVE);
 }
 
 // Splits at dots into at most three parts, skipping runs of dots; missing parts stay empty.
-void SplitVersion(const std::string& v, std::string parts[3])
-{
+void SplitVersion(const std::string& v, std::string parts[3]) {
     size_t pos = 0;
     for (int i = 0; i < 3; ++i) {
         if (pos >= v.size())
@@ -33,19 +31,16 @@ void SplitVersion(const std::string& v, std::string parts[3])
 
 } // namespace
 
-std::string umlFileDir(const std::string& path)
-{
+std::string umlFileDir(const std::string& path) {
     return myFromGui(
         NativeFileName(path).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR, wxPATH_NATIVE));
 }
 
-std::string umlFileName(const std::string& path)
-{
+std::string umlFileName(const std::string& path) {
     return myFromGui(NativeFileName(path).GetFullName());
 }
 
-bool umlVersionAtLeast(const std::string& version, const std::string& minimum)
-{
+bool umlVersionAtLeast(const std::string& version, const std::string& minimum) {
     std::string v[3], m[3];
     SplitVersion(version, v);
     SplitVersion(minimum, m);

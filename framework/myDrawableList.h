@@ -20,7 +20,6 @@ public:
     myDrawableList(const myDrawableList&) = delete;
     myDrawableList& operator=(const myDrawableList&) = delete;
 
-
     iterator begin() { return m_items.begin(); }
     iterator end() { return m_items.end(); }
     const_iterator begin() const { return m_items.begin(); }

@@ -5,8 +5,7 @@
 
 #include "tests/support/testDiagram.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     testDiagram doc;
     doc.ReadContent(std::string(reinterpret_cast<const char*>(data), size));
     doc.CreateViews();

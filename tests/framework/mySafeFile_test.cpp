@@ -10,15 +10,13 @@
 
 namespace {
 
-bool WriteText(FILE* f, const char* text)
-{
+bool WriteText(FILE* f, const char* text) {
     return std::fputs(text, f) >= 0;
 }
 
 } // namespace
 
-TEST(SafeFile, ReplacesTheTargetOnlyWhenTheWriterSucceeds)
-{
+TEST(SafeFile, ReplacesTheTargetOnlyWhenTheWriterSucceeds) {
     TempDir dir;
     const std::string path = dir.Write("diagram.kcd", "old");
 
@@ -33,15 +31,13 @@ TEST(SafeFile, ReplacesTheTargetOnlyWhenTheWriterSucceeds)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
-TEST(SafeFile, FailsWhenTheFolderIsMissing)
-{
+TEST(SafeFile, FailsWhenTheFolderIsMissing) {
     TempDir dir;
     EXPECT_FALSE(mySaveFileSafely(dir.File("missing/d.kcd"), [](FILE*) { return true; }));
     EXPECT_FALSE(mySaveFileSafely("", [](FILE*) { return true; }));
 }
 
-TEST(SafeFile, KeepsPermissionsAndLinks)
-{
+TEST(SafeFile, KeepsPermissionsAndLinks) {
     TempDir dir;
     const std::string real = dir.Write("real.kcd", "old");
     ASSERT_EQ(chmod(real.c_str(), 0640), 0);
@@ -57,8 +53,7 @@ TEST(SafeFile, KeepsPermissionsAndLinks)
     EXPECT_EQ(ReadBytes(real), "new");
 }
 
-TEST(SafeFile, OnlyRegularFilesAreReadable)
-{
+TEST(SafeFile, OnlyRegularFilesAreReadable) {
     TempDir dir;
     EXPECT_TRUE(myIsRegularFile(dir.Write("a.kcd", "x")));
     EXPECT_FALSE(myIsRegularFile(dir.Path()));

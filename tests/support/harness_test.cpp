@@ -7,8 +7,7 @@
 #include "support/modalScript.h"
 #include "support/tempFiles.h"
 
-TEST(ModalScript, AnswersDialogsInOrderAndFillsControls)
-{
+TEST(ModalScript, AnswersDialogsInOrderAndFillsControls) {
     ModalScript script;
     script.Answer(wxID_NO).Then([](wxDialog* dialog) {
         auto* text = dynamic_cast<wxTextEntryDialog*>(dialog);
@@ -23,8 +22,7 @@ TEST(ModalScript, AnswersDialogsInOrderAndFillsControls)
     EXPECT_EQ(script.Shown(), 2);
 }
 
-TEST(TempConfig, KeepsSettingsInItsOwnFile)
-{
+TEST(TempConfig, KeepsSettingsInItsOwnFile) {
     TempConfig config;
     ASSERT_EQ(wxConfigBase::Get(false), config.Config());
     config.Config()->Write("/General/Default Width", 800L);

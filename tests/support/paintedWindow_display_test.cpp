@@ -9,8 +9,7 @@
 
 namespace {
 
-void PaintScene(wxDC& dc)
-{
+void PaintScene(wxDC& dc) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetPen(*wxBLACK_PEN);
@@ -20,8 +19,7 @@ void PaintScene(wxDC& dc)
 
 class PaintedWindow : public wxScrolledWindow {
 public:
-    explicit PaintedWindow(wxWindow* parent) : wxScrolledWindow(parent)
-    {
+    explicit PaintedWindow(wxWindow* parent) : wxScrolledWindow(parent) {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
             wxAutoBufferedPaintDC dc(this);
@@ -35,8 +33,7 @@ public:
 
 } // namespace
 
-TEST(DisplayHarness, ScrolledWindowPaintsAndMemoryRenderReadsBack)
-{
+TEST(DisplayHarness, ScrolledWindowPaintsAndMemoryRenderReadsBack) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "harness", wxDefaultPosition, wxSize(300, 200));
     auto* window = new PaintedWindow(frame);
     window->SetScrollbars(10, 10, 100, 100);
@@ -57,8 +54,11 @@ TEST(DisplayHarness, ScrolledWindowPaintsAndMemoryRenderReadsBack)
     struct Probe {
         int x, y;
         unsigned char r, g, b;
-    } probes[] = {{5, 5, 255, 255, 255}, {30, 10, 0, 0, 0}, {30, 25, 0, 0, 255},
-                  {10, 25, 0, 0, 0},     {60, 50, 255, 255, 255}};
+    } probes[] = {{5, 5, 255, 255, 255},
+                  {30, 10, 0, 0, 0},
+                  {30, 25, 0, 0, 255},
+                  {10, 25, 0, 0, 0},
+                  {60, 50, 255, 255, 255}};
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << "at " << p.x << "," << p.y);
         EXPECT_EQ(image.GetRed(p.x, p.y), p.r);
