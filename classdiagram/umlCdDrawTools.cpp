@@ -2,8 +2,8 @@
 
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
 
 const wxPen* gCdBlackPen = nullptr;
 const wxPen* gCdRedPen = nullptr;

@@ -5,10 +5,10 @@
 #include <istream>
 #include <utility>
 
-#include "app/umlPathUtil.h"
 #include "classdiagram/umlCdTypes.h"
 #include "classdiagram/umlRecordIo.h"
 #include "framework/myLegacyText.h"
+#include "framework/umlPathUtil.h"
 
 std::string gCdFileVersion;
 

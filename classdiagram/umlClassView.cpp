@@ -2,11 +2,11 @@
 
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlClass.h"
 #include "classdiagram/umlShapeDrawing.h"
 #include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-const int kClassDiagram = 1;
 const char* const kDiagramType = "Class Diagram";
 const char* const kFileVersion = "3.2";
 
@@ -73,7 +72,7 @@ void ReadHeaderLine(std::istream& in, std::string& field) {
 
 } // namespace
 
-umlDiagClass::umlDiagClass() : UmlDiagram(kClassDiagram) {}
+umlDiagClass::umlDiagClass() : UmlDiagram(umlClassDiagram) {}
 
 template <class Node> Node* umlDiagClass::AddBox(Node* node) {
     node->CreateView();

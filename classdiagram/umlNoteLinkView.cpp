@@ -2,8 +2,8 @@
 
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "classdiagram/umlShapeDrawing.h"
+#include "framework/umlGlobals.h"
 
 umlNoteLinkView::umlNoteLinkView(umlObjLink* link) : umlObjLinkView(link) {}
 

@@ -2,11 +2,11 @@
 
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "classdiagram/umlAnnotation.h"
 #include "classdiagram/umlObj.h"
 #include "classdiagram/umlShapeDrawing.h"
 #include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
 
 umlNoteView::umlNoteView(umlObjNode* note, wxFont** notesFont, wxFont** standardFont)
     : umlObjNodeView(note), m_notesFont(notesFont), m_standardFont(standardFont) {}

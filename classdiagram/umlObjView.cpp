@@ -4,12 +4,12 @@
 
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlObj.h"
 #include "framework/myInvertDraw.h"
 #include "framework/myLoBase.h"
 #include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "classdiagram/umlObj.h"
 #include "classdiagram/umlShapeDrawing.h"
+#include "framework/umlGlobals.h"
 
 umlPackageView::umlPackageView(umlObjNode* package) : umlObjNodeView(package) {}
 

@@ -2,10 +2,10 @@
 
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlRect.h"
 #include "classdiagram/umlShapeDrawing.h"
+#include "framework/umlGlobals.h"
 
 umlRectView::umlRectView(umlRect* rect) : myLoNodeRectView(rect) {}
 

@@ -4,9 +4,9 @@
 
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlRelations.h"
+#include "framework/umlGlobals.h"
 
 namespace {
 

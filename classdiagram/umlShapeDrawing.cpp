@@ -2,10 +2,10 @@
 
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlObjView.h"
 #include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
 
 namespace {
 

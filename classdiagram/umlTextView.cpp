@@ -2,9 +2,9 @@
 
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "classdiagram/umlObj.h"
 #include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
 
 namespace {
 

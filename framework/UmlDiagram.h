@@ -3,8 +3,16 @@
 
 #include "framework/myLoContainer.h"
 
-// The base of every diagram kind's document: 1 class, 2 sequence, 3 state, 4 activity,
-// 5 use case diagram.
+// The diagram kinds' type codes, as files, the clipboard and the windows know them.
+enum umlDiagramKind {
+    umlClassDiagram = 1,
+    umlSequenceDiagram = 2,
+    umlStateDiagram = 3,
+    umlActivityDiagram = 4,
+    umlUseCaseDiagram = 5,
+};
+
+// The base of every diagram kind's document.
 class UmlDiagram : public myLoContainer {
 public:
     // Creates the clipboard when none exists yet.

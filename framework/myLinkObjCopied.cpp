@@ -1,7 +1,7 @@
 #include "framework/myLinkObjCopied.h"
 
 #include "framework/myDrawable.h"
-#include "framework/myLoContainer.h"
+#include "framework/myObjIdMap.h"
 
 myLinkObjCopied* gClipboard = nullptr;
 

@@ -48,25 +48,6 @@ void KeepOwnLinks(myLoNode* node, const std::unordered_set<const myLoLink*>& doo
         node->AddLink(link);
 }
 
-} // namespace
-
-void myResolveListRefs(myDrawableList& list, bool deletePlaceholders) {
-    myObjIdMap byId;
-    for (myDrawable* object : list)
-        byId.Add(object);
-    for (myDrawable* object : list)
-        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
-            layout->ResolveRefs(byId, deletePlaceholders);
-}
-
-void myRenumber(myDrawableList& list) {
-    for (myDrawable* object : list)
-        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
-            layout->NewId();
-}
-
-namespace {
-
 // Beyond this many links a node's list is cleaned in one pass rather than link by link.
 const std::size_t kManyLinks = 32;
 

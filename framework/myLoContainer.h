@@ -8,12 +8,6 @@
 
 class myLoLink;
 
-// Points the references of every layout object in the list at the objects of the list carrying
-// the same numbers (the first in list order wins); reader placeholders are deleted when asked.
-void myResolveListRefs(myDrawableList& list, bool deletePlaceholders);
-// Gives every layout object in the list a fresh number, in list order.
-void myRenumber(myDrawableList& list);
-
 // A document of nodes and links: a node leaves with its links, and the references that files and
 // the clipboard hold as object numbers are turned back into pointers.
 class myLoContainer : public myDrawableContainer {

@@ -1,5 +1,6 @@
 #include "framework/myObjIdMap.h"
 
+#include "framework/myDrawableList.h"
 #include "framework/myLoLink.h"
 #include "framework/myLoNode.h"
 
@@ -19,4 +20,19 @@ myLoNode* myObjIdMap::FindNode(int objId) const {
 
 myLoLink* myObjIdMap::FindLink(int objId) const {
     return dynamic_cast<myLoLink*>(Find(objId));
+}
+
+void myResolveListRefs(myDrawableList& list, bool deletePlaceholders) {
+    myObjIdMap byId;
+    for (myDrawable* object : list)
+        byId.Add(object);
+    for (myDrawable* object : list)
+        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
+            layout->ResolveRefs(byId, deletePlaceholders);
+}
+
+void myRenumber(myDrawableList& list) {
+    for (myDrawable* object : list)
+        if (auto* layout = dynamic_cast<myLoBaseInterface*>(object))
+            layout->NewId();
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 class myDrawableInterface;
+class myDrawableList;
 class myLoBase;
 class myLoNode;
 class myLoLink;
@@ -24,5 +25,11 @@ public:
 private:
     std::unordered_map<int, myLoBase*> objects;
 };
+
+// Points the references of every layout object in the list at the objects of the list carrying
+// the same numbers (the first in list order wins); reader placeholders are deleted when asked.
+void myResolveListRefs(myDrawableList& list, bool deletePlaceholders);
+// Gives every layout object in the list a fresh number, in list order.
+void myRenumber(myDrawableList& list);
 
 #endif

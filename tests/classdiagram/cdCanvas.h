@@ -6,8 +6,8 @@
 #include <wx/font.h>
 #include <wx/image.h>
 
-#include "app/umlGlobals.h"
 #include "classdiagram/umlCdDrawTools.h"
+#include "framework/umlGlobals.h"
 
 // A white memory DC that the class-diagram views draw on, with the drawing tools and fonts set
 // up as the class-diagram window sets them.

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/umlGlobals.h"
 #include "cdCanvas.h"
 #include "classdiagram/umlCdDrawTools.h"
+#include "framework/umlGlobals.h"
 
 // A fixture for views drawn on a canvas: the colour flag is restored after each test, and the
 // DC is back in its drawing state after each look at the picture.

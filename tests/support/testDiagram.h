@@ -10,12 +10,12 @@
 #include <tinyxml.h>
 #include <wx/dc.h>
 
-#include "app/umlGlobals.h"
 #include "framework/UmlDiagram.h"
 #include "framework/myLoLink.h"
 #include "framework/myLoLinkView.h"
 #include "framework/myLoNode.h"
 #include "framework/myLoNodeView.h"
+#include "framework/umlGlobals.h"
 
 class testNodeView : public myLoNodeView {
 public:

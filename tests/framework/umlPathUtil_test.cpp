@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/umlPathUtil.h"
+#include "framework/umlPathUtil.h"
 
 TEST(VersionAtLeast, ComparesDottedPartsByLengthThenBytes) {
     struct Case {

@@ -1,4 +1,4 @@
-#include "app/umlPathUtil.h"
+#include "framework/umlPathUtil.h"
 
 #include <wx/filename.h>
 

@@ -1,4 +1,4 @@
-#include "app/umlGlobals.h"
+#include "framework/umlGlobals.h"
 
 wxDC* gCurrentDC = nullptr;
 bool gUseColors = true;
