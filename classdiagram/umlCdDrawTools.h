@@ -3,39 +3,54 @@
 
 #include <string>
 
-#include <wx/brush.h>
-#include <wx/colour.h>
-#include <wx/font.h>
-#include <wx/pen.h>
+#include "framework/myDrawStyle.h"
 
-// The drawing tools every class-diagram view (and every kind's annotation views) draws with.
-// The stock ones are not owned; the two fonts are.
-extern const wxPen* gCdBlackPen;
-extern const wxPen* gCdRedPen;
-extern const wxPen* gCdWhitePen;
-extern const wxBrush* gCdTransparentBrush;
-extern const wxBrush* gCdWhiteBrush;
-extern const wxBrush* gCdBlackBrush;
-extern const wxBrush* gCdRedBrush;
-extern wxFont* gCdFont;
-extern wxFont* gCdNoteFont;
+// The drawing style of class diagrams; every kind's annotation views also begin and end their
+// drawing with it.
+extern myDrawStyle gCdStyle;
+
+// The class diagrams' names for the style's tools.
+extern const wxPen* const& gCdBlackPen;
+extern const wxPen* const& gCdRedPen;
+extern const wxPen* const& gCdWhitePen;
+extern const wxBrush* const& gCdTransparentBrush;
+extern const wxBrush* const& gCdWhiteBrush;
+extern const wxBrush* const& gCdBlackBrush;
+extern const wxBrush* const& gCdRedBrush;
+extern wxFont* const& gCdFont;
+extern wxFont* const& gCdNoteFont;
 // The outline pen of the box being drawn, chosen by its view's BeginDraw.
-extern const wxPen* gCdLinePen;
+extern const wxPen*& gCdLinePen;
 
 // The five drawing hooks of the class-diagram window, in the window's order.
-void umlCdInitDrawTools();
-void umlCdFreeFonts();
+inline void umlCdInitDrawTools() {
+    gCdStyle.InitDrawTools();
+}
+inline void umlCdFreeFonts() {
+    gCdStyle.FreeFonts();
+}
 // Puts gCurrentDC into the state every draw starts from; needs gCdFont.
-void umlCdResetDC();
-void umlCdSetFont(const wxFont& font);
-void umlCdSetNoteFont(const wxFont& font);
+inline void umlCdResetDC() {
+    gCdStyle.ResetDC();
+}
+inline void umlCdSetFont(const wxFont& font) {
+    gCdStyle.SetFont(font);
+}
+inline void umlCdSetNoteFont(const wxFont& font) {
+    gCdStyle.SetNoteFont(font);
+}
 
-// An opaque colour of the low bytes of r, g and b.
-wxColour umlMakeColour(const int rgb[3]);
+inline wxColour umlMakeColour(const int rgb[3]) {
+    return myMakeColour(rgb);
+}
 
 // Character height of gCurrentDC's font, optionally in bold and at the default zoom.
-int umlLineHeight(bool atDefaultZoom, bool bold);
+inline int umlLineHeight(bool atDefaultZoom, bool bold) {
+    return gCdStyle.LineHeight(atDefaultZoom, bold);
+}
 // Width of the text on gCurrentDC in its font, optionally bold, italic, at the default zoom.
-int umlTextWidth(const std::string& text, bool atDefaultZoom, bool bold, bool italic);
+inline int umlTextWidth(const std::string& text, bool atDefaultZoom, bool bold, bool italic) {
+    return gCdStyle.TextWidth(text, atDefaultZoom, bold, italic);
+}
 
 #endif

@@ -8,16 +8,16 @@
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
 
-umlNoteView::umlNoteView(umlObjNode* note, wxFont** notesFont, wxFont** standardFont)
-    : umlObjNodeView(note), m_notesFont(notesFont), m_standardFont(standardFont) {}
+umlNoteView::umlNoteView(umlObjNode* note, const myDrawStyle& style)
+    : umlObjNodeView(note), m_style(style) {}
 
 void umlNoteView::BeginDraw() {
     umlObjNodeView::BeginDraw();
-    gCurrentDC->SetFont(**m_notesFont);
+    gCurrentDC->SetFont(*m_style.noteFont);
 }
 
 void umlNoteView::EndDraw() {
-    gCurrentDC->SetFont(**m_standardFont);
+    gCurrentDC->SetFont(*m_style.font);
     umlObjNodeView::EndDraw();
 }
 

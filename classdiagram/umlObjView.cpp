@@ -6,90 +6,15 @@
 
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlObj.h"
-#include "framework/myInvertDraw.h"
-#include "framework/myLoBase.h"
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
 
-namespace {
-
-bool IsLinkModel(myDrawable* model) {
-    const myLoBase* base = dynamic_cast<myLoBase*>(model);
-    return base && base->GetLinkKind() == 1;
-}
-
-wxColour ColourOf(const myColor* colour) {
-    const int rgb[3] = {colour->r, colour->g, colour->b};
-    return umlMakeColour(rgb);
-}
-
-// The element's own colours, or black on white with colours off.
-void SelectElementColours(wxDC& dc, myDrawable* model) {
-    if (gUseColors) {
-        const wxColour foreground = ColourOf(model->GetForegroundColour());
-        dc.SetTextForeground(foreground);
-        dc.SetPen(wxPen(foreground, 1, wxPENSTYLE_SOLID));
-        dc.SetBrush(wxBrush(ColourOf(model->GetBackgroundColour()), wxBRUSHSTYLE_SOLID));
-    } else {
-        dc.SetTextForeground(*wxBLACK);
-        dc.SetPen(*gCdBlackPen);
-        dc.SetBrush(*gCdWhiteBrush);
-    }
-}
-
-} // namespace
-
 void umlObjView::BeginDraw() {
-    wxDC& dc = *gCurrentDC;
-    myDrawable* model = GetModel();
-    if (IsLinkModel(model))
-        dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID); // labels hide the line under them
-    switch (GetMode()) {
-    case myModeDraw:
-    case myModePaint:
-        if (IsSelected()) {
-            dc.SetTextForeground(*wxRED);
-            dc.SetPen(*gCdRedPen);
-            if (gUseColors)
-                dc.SetBrush(wxBrush(ColourOf(model->GetBackgroundColour()), wxBRUSHSTYLE_SOLID));
-            else
-                dc.SetBrush(*gCdWhiteBrush);
-            gCdLinePen = gCdRedPen;
-            break;
-        }
-        SelectElementColours(dc, model);
-        gCdLinePen = gCdBlackPen;
-        break;
-    case myModeExport:
-    case myModePlain:
-        SelectElementColours(dc, model);
-        gCdLinePen = gCdBlackPen;
-        break;
-    case myModeErase:
-        dc.SetTextForeground(*wxWHITE);
-        dc.SetPen(*gCdWhitePen);
-        dc.SetBrush(*gCdWhiteBrush);
-        gCdLinePen = gCdWhitePen;
-        break;
-    case myModeOutline:
-        myBeginInvert(dc, *gCdBlackPen);
-        break;
-    default:
-        break;
-    }
+    gCdStyle.BeginDraw(*this);
 }
 
 void umlObjView::EndDraw() {
-    wxDC& dc = *gCurrentDC;
-    if (IsLinkModel(GetModel()))
-        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    if (GetMode() == myModeOutline) {
-        myEndInvert(dc);
-        dc.SetPen(*gCdBlackPen); // the pen the inverting one stood in for
-        return;
-    }
-    dc.SetPen(*gCdBlackPen);
-    dc.SetBrush(*gCdTransparentBrush);
+    gCdStyle.EndDraw(*this);
 }
 
 bool umlObjView::IsInClip() {
@@ -99,13 +24,7 @@ bool umlObjView::IsInClip() {
 }
 
 bool umlObjView::IsBoxInClip(int left, int right, int top, int bottom) {
-    if (GetMode() != myModePaint)
-        return true;
-    wxCoord x, y, width, height;
-    gCurrentDC->GetClippingBox(&x, &y, &width, &height);
-    if (width == 0 || height == 0)
-        return true;
-    return left <= x + width && right >= x && top <= y + height && bottom >= y;
+    return myDrawStyle::IsInClip(*this, left, right, top, bottom);
 }
 
 umlObjNodeView::umlObjNodeView(umlObjNode* node) : myLoNodeView(node) {}

@@ -55,44 +55,41 @@ TEST(NoteView, DrawsFoldOutlineAndLinesWithoutClipping) {
 
 TEST(NoteView, OtherKindsSelectTheirOwnFonts) {
     CdCanvas canvas;
-    wxFont* notes = new wxFont(wxFontInfo(14).Family(wxFONTFAMILY_ROMAN));
-    wxFont* standard = new wxFont(wxFontInfo(12).Family(wxFONTFAMILY_TELETYPE));
+    myDrawStyle other;
+    other.SetNoteFont(wxFont(wxFontInfo(14).Family(wxFONTFAMILY_ROMAN)));
+    other.SetFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_TELETYPE)));
     umlNote note;
-    umlNoteView view(&note, &notes, &standard);
+    umlNoteView view(&note, other);
     view.BeginDraw();
-    EXPECT_EQ(canvas.Dc().GetFont(), *notes);
+    EXPECT_EQ(canvas.Dc().GetFont(), *other.noteFont);
     view.EndDraw();
-    EXPECT_EQ(canvas.Dc().GetFont(), *standard);
+    EXPECT_EQ(canvas.Dc().GetFont(), *other.font);
 
     umlNoteView classDiagramView(&note);
     classDiagramView.BeginDraw();
     EXPECT_EQ(canvas.Dc().GetFont(), *gCdNoteFont);
     classDiagramView.EndDraw();
     EXPECT_EQ(canvas.Dc().GetFont(), *gCdFont);
-    delete notes;
-    delete standard;
+    other.FreeFonts();
 }
 
 namespace {
 
 // How another diagram kind adapts the note: the element and its drawing come from the class
 // diagram's, only the fonts are the kind's own.
-wxFont* gOtherNotesFont = nullptr;
-wxFont* gOtherFont = nullptr;
+myDrawStyle gOtherStyle;
 
 class OtherKindNote : public umlNote {
 public:
-    void CreateView() override { SetView(new umlNoteView(this, &gOtherNotesFont, &gOtherFont)); }
+    void CreateView() override { SetView(new umlNoteView(this, gOtherStyle)); }
 };
 
 } // namespace
 
 TEST(NoteView, AnotherKindsNoteFitsInItsOwnFontAndKeepsItsTag) {
     CdCanvas canvas;
-    wxFont large(wxFontInfo(20).Family(wxFONTFAMILY_SWISS));
-    wxFont standard(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
-    gOtherNotesFont = &large;
-    gOtherFont = &standard;
+    gOtherStyle.SetNoteFont(wxFont(wxFontInfo(20).Family(wxFONTFAMILY_SWISS)));
+    gOtherStyle.SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
     umlNote classNote;
     OtherKindNote otherNote;
     int widths[2];
@@ -110,7 +107,7 @@ TEST(NoteView, AnotherKindsNoteFitsInItsOwnFontAndKeepsItsTag) {
     otherNote.SaveXml(&element);
     EXPECT_STREQ(element.FirstChildElement("type")->GetText(), "UMLNOTE");
     otherNote.DeleteView();
-    gOtherNotesFont = gOtherFont = nullptr;
+    gOtherStyle.FreeFonts();
 }
 
 TEST(NoteView, PaintSkipsNotesOutsideTheClip) {
