@@ -1,7 +1,6 @@
 #include "classdiagram/umlAnnotation.h"
 
-#include "classdiagram/umlRecordIo.h"
-#include "framework/myLegacyText.h"
+#include "framework/myRecordIo.h"
 
 std::vector<std::string> umlSplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -17,7 +16,6 @@ std::vector<std::string> umlSplitLines(const std::string& text) {
 void umlSkipModelLines(std::istream& in) {
     std::string unused;
     for (int i = 0; i < 2; ++i) {
-        mySkipLegacy(in, 13);
-        umlTextReadLine(in, unused);
+        myReadLegacyLine(in, 13, unused);
     }
 }

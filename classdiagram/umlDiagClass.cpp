@@ -1,6 +1,7 @@
 #include "classdiagram/umlDiagClass.h"
 
 #include <iomanip>
+#include <iterator>
 
 #include <tinyxml.h>
 
@@ -9,44 +10,29 @@
 #include "classdiagram/umlNote.h"
 #include "classdiagram/umlNoteLink.h"
 #include "classdiagram/umlPackage.h"
-#include "classdiagram/umlRecordIo.h"
 #include "classdiagram/umlRect.h"
 #include "classdiagram/umlRelations.h"
 #include "classdiagram/umlText.h"
-#include "framework/myLegacyText.h"
+#include "framework/myRecordIo.h"
 
 namespace {
 
-const char* const kDiagramType = "Class Diagram";
-const char* const kFileVersion = "3.2";
+const umlElementType kElementTypes[] = {
+    {cdClass, umlMakeElement<umlClass>, true},
+    {cdGen, umlMakeElement<umlGen>, true},
+    {cdDep, umlMakeElement<umlDep>, true},
+    {cdAss, umlMakeElement<umlAss>, true},
+    {cdAgg, umlMakeElement<umlAgg>, true},
+    {cdNote, umlMakeElement<umlNote>, true},
+    {cdNoteLink, umlMakeElement<umlNoteLink>, true},
+    {cdText, umlMakeElement<umlText>, true},
+    {cdPackage, umlMakeElement<umlPackage>, true},
+    // The rectangle has no record of its own in the old text form.
+    {cdRect, umlMakeElement<umlRect>, false},
+};
 
-// A new element of a type code, or null for a code the class diagram does not know.
-myDrawable* NewElement(int code) {
-    switch (code) {
-    case cdClass:
-        return new umlClass;
-    case cdGen:
-        return new umlGen;
-    case cdDep:
-        return new umlDep;
-    case cdAss:
-        return new umlAss;
-    case cdAgg:
-        return new umlAgg;
-    case cdNote:
-        return new umlNote;
-    case cdNoteLink:
-        return new umlNoteLink;
-    case cdText:
-        return new umlText;
-    case cdPackage:
-        return new umlPackage;
-    case cdRect:
-        return new umlRect;
-    default:
-        return nullptr;
-    }
-}
+const umlDiagramFormat kFormat = {umlClassDiagram, "Class Diagram", umlCdTagToType, kElementTypes,
+                                  std::size(kElementTypes)};
 
 bool IsBox(const umlObj* element) {
     return element && (element->type == cdClass || element->type == cdPackage);
@@ -56,30 +42,19 @@ bool IsClass(const umlObj* element) {
     return element && element->type == cdClass;
 }
 
+myLoNode* AsNode(umlObj* element) {
+    return dynamic_cast<myLoNode*>(element);
+}
+
 // Moves the node's top-left corner to p, keeping its size.
 void PlaceTopLeft(myLoNode* node, const wxPoint& p) {
     const wxPoint size = node->GetBottomRight() - node->GetTopLeft();
     node->SetRect(p, p + size);
 }
 
-// The rest of a header line, at most 511 characters; the line end stays in the stream.
-void ReadHeaderLine(std::istream& in, std::string& field) {
-    char line[512] = "";
-    in.get(line, sizeof line);
-    field.assign(line, static_cast<std::size_t>(in.gcount()));
-    in.clear();
-}
-
 } // namespace
 
-umlDiagClass::umlDiagClass() : UmlDiagram(umlClassDiagram) {}
-
-template <class Node> Node* umlDiagClass::AddBox(Node* node) {
-    node->CreateView();
-    Add(node);
-    node->RecalcSize();
-    return node;
-}
+umlDiagClass::umlDiagClass() : UmlDiagram(kFormat) {}
 
 umlClass* umlDiagClass::AddClass(const wxPoint& p) {
     auto* element = new umlClass;
@@ -112,39 +87,30 @@ umlRect* umlDiagClass::AddRect(const wxPoint& p) {
     return AddBox(element);
 }
 
-umlObj* umlDiagClass::ElementAt(const wxPoint& p) {
-    return umlToCdObj(dynamic_cast<myLoBase*>(ObjectAt(p)));
-}
-
-template <class Link>
-Link* umlDiagClass::AddLink(umlObj* start, umlObj* end, const wxPoint& p1, const wxPoint& p2) {
-    auto* link = new Link;
-    link->CreateView();
-    link->Connect(dynamic_cast<myLoNode*>(start), dynamic_cast<myLoNode*>(end), p1, p2);
-    Add(link);
-    return link;
+umlObj* umlDiagClass::ObjAt(const wxPoint& p) {
+    return umlToCdObj(ElementAt(p));
 }
 
 umlGen* umlDiagClass::AddGen(const wxPoint& p1, const wxPoint& p2) {
-    umlObj* sub = ElementAt(p1);
-    umlObj* super = ElementAt(p2);
+    umlObj* sub = ObjAt(p1);
+    umlObj* super = ObjAt(p2);
     if (!IsBox(sub) || !IsBox(super) || sub == super || sub->type != super->type)
         return nullptr;
     // A generalization onto a class that already derives from the subclass would close a cycle.
     if (IsClass(sub) &&
         umlCdIsDerivedFrom(dynamic_cast<umlClass*>(super), dynamic_cast<umlClass*>(sub)))
         return nullptr;
-    return AddLink<umlGen>(sub, super, p1, p2);
+    return AddLink<umlGen>(AsNode(sub), AsNode(super), p1, p2);
 }
 
 template <class Link>
 Link* umlDiagClass::AddLinkBetween(const wxPoint& p1, const wxPoint& p2,
                                    bool (*endAllowed)(const umlObj*)) {
-    umlObj* start = ElementAt(p1);
-    umlObj* end = ElementAt(p2);
+    umlObj* start = ObjAt(p1);
+    umlObj* end = ObjAt(p2);
     if (!endAllowed(start) || !endAllowed(end))
         return nullptr;
-    return AddLink<Link>(start, end, p1, p2);
+    return AddLink<Link>(AsNode(start), AsNode(end), p1, p2);
 }
 
 umlDep* umlDiagClass::AddDep(const wxPoint& p1, const wxPoint& p2) {
@@ -161,67 +127,29 @@ umlAgg* umlDiagClass::AddAgg(const wxPoint& p1, const wxPoint& p2) {
 }
 
 umlNoteLink* umlDiagClass::AddNoteLink(const wxPoint& p1, const wxPoint& p2) {
-    umlObj* start = ElementAt(p1);
-    umlObj* end = ElementAt(p2);
+    umlObj* start = ObjAt(p1);
+    umlObj* end = ObjAt(p2);
     if (!start || !end || start == end || start->GetLinkKind() != 0 || end->GetLinkKind() != 0)
         return nullptr;
     if (start->type != cdNote && end->type != cdNote)
         return nullptr;
-    return AddLink<umlNoteLink>(start, end, p1, p2);
+    return AddLink<umlNoteLink>(AsNode(start), AsNode(end), p1, p2);
 }
 
-void umlDiagClass::SaveXmlHeader(TiXmlElement* diagram) {
-    umlXmlWriteText(diagram, "DiagramType", kDiagramType);
-    umlXmlWriteText(diagram, "Version", kFileVersion);
-    umlXmlWriteText(diagram, "valuesFileName", valuesFileName);
+void umlDiagClass::SaveXmlHeaderFields(TiXmlElement* diagram) {
+    myXmlWriteText(diagram, "valuesFileName", valuesFileName);
 }
 
-void umlDiagClass::LoadXmlObjects(TiXmlElement* diagram) {
+void umlDiagClass::LoadXmlHeaderFields(const TiXmlElement* diagram) {
     // A file without a version is an old one, whatever the file read before it was.
     gCdFileVersion.clear();
-    // Another kind's file (or one whose kind is left blank) shows as an empty class diagram.
-    const TiXmlElement* kind = diagram->FirstChildElement("DiagramType");
-    if (kind && (!kind->GetText() || std::string(kind->GetText()) != kDiagramType))
-        return;
-    umlXmlReadText(diagram, "Version", gCdFileVersion);
-    umlXmlReadText(diagram, "valuesFileName", valuesFileName);
-    if (TiXmlElement* elements = diagram->FirstChildElement("elements")) {
-        for (TiXmlElement* record = elements->FirstChildElement("element"); record;
-             record = record->NextSiblingElement("element")) {
-            const TiXmlElement* tag = record->FirstChildElement("type");
-            const char* text = tag ? tag->GetText() : nullptr;
-            myDrawable* element = NewElement(text ? umlCdTagToType(text) : 0);
-            if (!element)
-                continue;
-            element->LoadXml(record);
-            Add(element);
-        }
-    }
-    UmlDiagram::LoadXmlObjects(diagram);
-    ContentTaken();
+    myXmlReadText(diagram, "Version", gCdFileVersion);
+    myXmlReadText(diagram, "valuesFileName", valuesFileName);
 }
 
-void umlDiagClass::LoadTextObjects(std::istream& in) {
+void umlDiagClass::LoadTextHeader(std::istream& in) {
     gCdFileVersion.clear();
     mySkipLegacy(in, 10);
     in >> std::setw(31) >> gCdFileVersion;
-    mySkipLegacy(in, 17);
-    ReadHeaderLine(in, valuesFileName);
-    mySkipLegacy(in, 12);
-    int count = 0;
-    in >> count;
-    for (int i = 0; i < count; ++i) {
-        mySkipLegacy(in, 7);
-        int code = 0;
-        if (!(in >> code))
-            break;
-        // The rectangle has no record of its own in this format.
-        myDrawable* element = code == cdRect ? nullptr : NewElement(code);
-        if (!element)
-            continue;
-        element->LoadText(in);
-        Add(element);
-    }
-    UmlDiagram::LoadTextObjects(in);
-    ContentTaken();
+    myReadLegacyLine(in, 17, valuesFileName, 511);
 }

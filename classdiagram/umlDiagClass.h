@@ -42,24 +42,22 @@ public:
     umlAgg* AddAgg(const wxPoint& p1, const wxPoint& p2);
     umlNoteLink* AddNoteLink(const wxPoint& p1, const wxPoint& p2);
 
-    void LoadTextObjects(std::istream& in) override;
-    void SaveXmlHeader(TiXmlElement* diagram) override;
-    void LoadXmlObjects(TiXmlElement* diagram) override;
-
     // The HTML documentation page: the picture, then a section per class (only the selected
     // ones when anything is selected), sorted by name. Writes nothing for an empty diagram.
     void ExportHtml(std::ostream& out, const std::string& image, int width, int height);
 
     std::string valuesFileName;
 
+protected:
+    void SaveXmlHeaderFields(TiXmlElement* diagram) override;
+    void LoadXmlHeaderFields(const TiXmlElement* diagram) override;
+    void LoadTextHeader(std::istream& in) override;
+
 private:
-    umlObj* ElementAt(const wxPoint& p);
-    template <class Link>
-    Link* AddLink(umlObj* start, umlObj* end, const wxPoint& p1, const wxPoint& p2);
+    umlObj* ObjAt(const wxPoint& p);
     // A link whose two ends both pass the test, in any combination, the same element included.
     template <class Link>
     Link* AddLinkBetween(const wxPoint& p1, const wxPoint& p2, bool (*endAllowed)(const umlObj*));
-    template <class Node> Node* AddBox(Node* node);
 };
 
 #endif

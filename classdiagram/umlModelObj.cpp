@@ -1,24 +1,21 @@
 #include "classdiagram/umlModelObj.h"
 
 #include "classdiagram/umlObjView.h"
-#include "classdiagram/umlRecordIo.h"
-#include "framework/myLegacyText.h"
+#include "framework/myRecordIo.h"
 
 void umlModelObj::LoadText(std::istream& in) {
-    mySkipLegacy(in, 13);
-    umlTextReadLine(in, stereotype);
-    mySkipLegacy(in, 13);
-    umlTextReadLine(in, constraint);
+    myReadLegacyLine(in, 13, stereotype);
+    myReadLegacyLine(in, 13, constraint);
 }
 
 void umlModelObj::SaveXml(TiXmlElement* element) {
-    umlXmlWriteText(element, "stereotype", stereotype);
-    umlXmlWriteText(element, "constraint", constraint);
+    myXmlWriteText(element, "stereotype", stereotype);
+    myXmlWriteText(element, "constraint", constraint);
 }
 
 void umlModelObj::LoadXml(TiXmlElement* element) {
-    umlXmlReadText(element, "stereotype", stereotype);
-    umlXmlReadText(element, "constraint", constraint);
+    myXmlReadText(element, "stereotype", stereotype);
+    myXmlReadText(element, "constraint", constraint);
 }
 
 void umlModelObj::UpdateText() {

@@ -3,7 +3,7 @@
 #include <tinyxml.h>
 
 #include "classdiagram/umlCdTypes.h"
-#include "classdiagram/umlRecordIo.h"
+#include "framework/myRecordIo.h"
 
 umlObj::umlObj() : type(0) {}
 
@@ -12,18 +12,18 @@ bool umlObj::IsEditable() const {
 }
 
 void umlObj::LoadText(std::istream& in) {
-    umlTextReadBlock(in, description);
+    myReadLegacyBlock(in, description);
 }
 
 void umlObj::SaveXml(TiXmlElement* element) {
     const char* tag = umlCdTypeToTag(type);
-    umlXmlWriteText(element, "type", tag ? tag : "");
-    umlXmlWriteText(element, "description", description);
+    myXmlWriteText(element, "type", tag ? tag : "");
+    myXmlWriteText(element, "description", description);
 }
 
 void umlObj::LoadXml(TiXmlElement* element) {
     // The loader has already read "type" to choose the class.
-    umlXmlReadText(element, "description", description);
+    myXmlReadText(element, "description", description);
 }
 
 umlObjNode::umlObjNode() : myLoNode(false) {}
@@ -36,13 +36,13 @@ void umlObjNode::LoadText(std::istream& in) {
 void umlObjNode::SaveXml(TiXmlElement* element) {
     umlObj::SaveXml(element);
     myLoNode::SaveXml(element);
-    umlXmlWriteText(element, "name", name);
+    myXmlWriteText(element, "name", name);
 }
 
 void umlObjNode::LoadXml(TiXmlElement* element) {
     umlObj::LoadXml(element);
     myLoNode::LoadXml(element);
-    umlXmlReadText(element, "name", name);
+    myXmlReadText(element, "name", name);
 }
 
 umlObjLink::umlObjLink() : myLoLink(false) {}

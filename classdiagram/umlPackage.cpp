@@ -4,8 +4,7 @@
 
 #include "classdiagram/umlCdTypes.h"
 #include "classdiagram/umlPackageView.h"
-#include "classdiagram/umlRecordIo.h"
-#include "framework/myLegacyText.h"
+#include "framework/myRecordIo.h"
 
 namespace {
 
@@ -35,8 +34,7 @@ void umlPackage::CreateView() {
 void umlPackage::LoadText(std::istream& in) {
     umlModelObj::LoadText(in);
     umlObjNode::LoadText(in);
-    mySkipLegacy(in, 7);
-    umlTextReadLine(in, name);
+    myReadLegacyLine(in, 7, name);
 }
 
 void umlPackage::SaveXml(TiXmlElement* element) {

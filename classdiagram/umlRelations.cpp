@@ -3,23 +3,8 @@
 #include <tinyxml.h>
 
 #include "classdiagram/umlCdTypes.h"
-#include "classdiagram/umlRecordIo.h"
 #include "classdiagram/umlRelationViews.h"
-#include "framework/myLegacyText.h"
-
-namespace {
-
-void ReadLegacyLine(std::istream& in, int skip, std::string& field) {
-    mySkipLegacy(in, skip);
-    umlTextReadLine(in, field);
-}
-
-void ReadLegacyFlag(std::istream& in, int skip, bool& flag) {
-    mySkipLegacy(in, skip);
-    umlTextReadFlag(in, flag);
-}
-
-} // namespace
+#include "framework/myRecordIo.h"
 
 void umlModelLink::LoadText(std::istream& in) {
     umlModelObj::LoadText(in);
@@ -42,21 +27,16 @@ void umlModelLink::UpdateText() {
 
 TiXmlElement* umlModelLink::WriteRole(TiXmlElement* element, const char* tag,
                                       const std::string& role, const std::string& mult) {
-    TiXmlElement* child = umlXmlAddChild(element, tag);
-    if (!role.empty())
-        child->LinkEndChild(new TiXmlText(role));
+    TiXmlElement* child = myXmlWriteText(element, tag, role);
     child->SetAttribute("mult", mult);
     return child;
 }
 
 const TiXmlElement* umlModelLink::ReadRole(const TiXmlElement* element, const char* tag,
                                            std::string& role, std::string& mult) {
-    const TiXmlElement* child = element->FirstChildElement(tag);
+    const TiXmlElement* child = myXmlReadText(element, tag, role);
     if (!child)
         return nullptr;
-    const TiXmlNode* first = child->FirstChild();
-    if (first && first->ToText())
-        role = first->Value();
     if (const char* value = child->Attribute("mult"))
         mult = value;
     return child;
@@ -88,17 +68,17 @@ void umlDep::CreateView() {
 
 void umlDep::LoadText(std::istream& in) {
     umlModelLink::LoadText(in);
-    ReadLegacyLine(in, 12, label);
+    myReadLegacyLine(in, 12, label);
 }
 
 void umlDep::SaveXml(TiXmlElement* element) {
     umlModelLink::SaveXml(element);
-    umlXmlWriteText(element, "roleA", label);
+    myXmlWriteText(element, "roleA", label);
 }
 
 void umlDep::LoadXml(TiXmlElement* element) {
     umlModelLink::LoadXml(element);
-    umlXmlReadText(element, "roleA", label);
+    myXmlReadText(element, "roleA", label);
 }
 
 myDrawable* umlDep::Clone() const {
@@ -116,35 +96,35 @@ void umlAss::CreateView() {
 
 void umlAss::LoadText(std::istream& in) {
     umlModelLink::LoadText(in);
-    ReadLegacyLine(in, 12, roleA);
-    ReadLegacyLine(in, 12, roleB);
-    ReadLegacyFlag(in, 11, navigableA);
-    ReadLegacyFlag(in, 11, navigableB);
-    ReadLegacyLine(in, 12, multA);
-    ReadLegacyLine(in, 12, multB);
-    ReadLegacyFlag(in, 11, derivedA);
-    ReadLegacyFlag(in, 11, derivedB);
+    myReadLegacyLine(in, 12, roleA);
+    myReadLegacyLine(in, 12, roleB);
+    myReadLegacyFlag(in, 11, navigableA);
+    myReadLegacyFlag(in, 11, navigableB);
+    myReadLegacyLine(in, 12, multA);
+    myReadLegacyLine(in, 12, multB);
+    myReadLegacyFlag(in, 11, derivedA);
+    myReadLegacyFlag(in, 11, derivedB);
 }
 
 void umlAss::SaveXml(TiXmlElement* element) {
     umlModelLink::SaveXml(element);
     TiXmlElement* a = WriteRole(element, "roleA", roleA, multA);
-    umlXmlWriteFlag(a, "navigable", navigableA);
-    umlXmlWriteFlag(a, "derived", derivedA);
+    myXmlWriteFlag(a, "navigable", navigableA);
+    myXmlWriteFlag(a, "derived", derivedA);
     TiXmlElement* b = WriteRole(element, "roleB", roleB, multB);
-    umlXmlWriteFlag(b, "navigable", navigableB);
-    umlXmlWriteFlag(b, "derived", derivedB);
+    myXmlWriteFlag(b, "navigable", navigableB);
+    myXmlWriteFlag(b, "derived", derivedB);
 }
 
 void umlAss::LoadXml(TiXmlElement* element) {
     umlModelLink::LoadXml(element);
     if (const TiXmlElement* a = ReadRole(element, "roleA", roleA, multA)) {
-        navigableA = umlXmlReadFlag(a, "navigable");
-        derivedA = umlXmlReadFlag(a, "derived");
+        navigableA = myXmlReadFlag(a, "navigable");
+        derivedA = myXmlReadFlag(a, "derived");
     }
     if (const TiXmlElement* b = ReadRole(element, "roleB", roleB, multB)) {
-        navigableB = umlXmlReadFlag(b, "navigable");
-        derivedB = umlXmlReadFlag(b, "derived");
+        navigableB = myXmlReadFlag(b, "navigable");
+        derivedB = myXmlReadFlag(b, "derived");
     }
 }
 
@@ -163,25 +143,25 @@ void umlAgg::CreateView() {
 
 void umlAgg::LoadText(std::istream& in) {
     umlModelLink::LoadText(in);
-    ReadLegacyLine(in, 12, roleA);
-    ReadLegacyLine(in, 12, roleB);
-    ReadLegacyLine(in, 12, multA);
-    ReadLegacyLine(in, 12, multB);
-    ReadLegacyFlag(in, 14, composition);
+    myReadLegacyLine(in, 12, roleA);
+    myReadLegacyLine(in, 12, roleB);
+    myReadLegacyLine(in, 12, multA);
+    myReadLegacyLine(in, 12, multB);
+    myReadLegacyFlag(in, 14, composition);
 }
 
 void umlAgg::SaveXml(TiXmlElement* element) {
     umlModelLink::SaveXml(element);
     WriteRole(element, "roleA", roleA, multA);
     WriteRole(element, "roleB", roleB, multB);
-    umlXmlWriteFlag(element, "composition", composition);
+    myXmlWriteFlag(element, "composition", composition);
 }
 
 void umlAgg::LoadXml(TiXmlElement* element) {
     umlModelLink::LoadXml(element);
     ReadRole(element, "roleA", roleA, multA);
     ReadRole(element, "roleB", roleB, multB);
-    composition = umlXmlReadFlag(element, "composition");
+    composition = myXmlReadFlag(element, "composition");
 }
 
 myDrawable* umlAgg::Clone() const {

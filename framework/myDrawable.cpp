@@ -4,7 +4,7 @@
 
 #include "framework/ResizeManagerBase.h"
 #include "framework/myDrawableView.h"
-#include "framework/myLegacyText.h"
+#include "framework/myRecordIo.h"
 
 namespace {
 

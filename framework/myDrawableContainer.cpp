@@ -10,6 +10,7 @@
 
 #include "framework/myDrawable.h"
 #include "framework/myLinkObjCopied.h"
+#include "framework/myRecordIo.h"
 #include "framework/mySafeFile.h"
 #include "framework/myXmlDepth.h"
 
@@ -47,15 +48,15 @@ bool LooksLikeXml(const std::string& bytes) {
     return first != std::string::npos && bytes[first] == '<';
 }
 
-// The bytes without the CR of each CR LF, and with each other CR replaced by loneCr.
-std::string WithoutCarriageReturns(std::string_view bytes, char loneCr) {
+// The bytes with each CR LF and each lone CR turned into LF, as TinyXML's file reading does.
+std::string WithLineFeeds(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\r')
             text += bytes[i];
         else if (i + 1 == bytes.size() || bytes[i + 1] != '\n')
-            text += loneCr;
+            text += '\n';
     }
     return text;
 }
@@ -108,7 +109,7 @@ bool myDrawableContainer::ReadContent(const std::string& bytes) {
     std::string_view view(text, bytes.size() - (text - bytes.c_str()));
     std::string withLineFeeds;
     if (view.find('\r') != std::string_view::npos) {
-        withLineFeeds = WithoutCarriageReturns(view, '\n');
+        withLineFeeds = WithLineFeeds(view);
         text = withLineFeeds.c_str();
         view = withLineFeeds;
     }
@@ -121,7 +122,7 @@ bool myDrawableContainer::ReadContent(const std::string& bytes) {
 
 bool myDrawableContainer::ReadLegacyText(const std::string& bytes) {
     // Line ends as the text-mode reading of the system that wrote old files saw them.
-    std::istringstream in(WithoutCarriageReturns(bytes, '\r'));
+    std::istringstream in(myLegacyLines(bytes));
     in.ignore(7);
     char line[256] = "";
     in.getline(line, sizeof line);
@@ -157,18 +158,12 @@ bool myDrawableContainer::WriteFile() {
     document.LinkEndChild(new TiXmlDeclaration("1.0", "", "yes"));
     auto* diagram = new TiXmlElement("diagram");
     document.LinkEndChild(diagram);
-    auto* titleElement = new TiXmlElement("title");
-    titleElement->LinkEndChild(new TiXmlText(title));
-    diagram->LinkEndChild(titleElement);
+    myXmlWriteText(diagram, "title", title, true);
     SaveXmlHeader(diagram);
-    auto* elements = new TiXmlElement("elements");
+    TiXmlElement* elements = myXmlAddChild(diagram, "elements");
     elements->SetAttribute("num", static_cast<int>(objects.size()));
-    diagram->LinkEndChild(elements);
-    for (myDrawable* object : objects) {
-        auto* element = new TiXmlElement("element");
-        elements->LinkEndChild(element);
-        object->SaveXml(element);
-    }
+    for (myDrawable* object : objects)
+        object->SaveXml(myXmlAddChild(elements, "element"));
     if (!mySaveFileSafely(fileName, [&](FILE* file) { return document.SaveFile(file); }))
         return false;
     modified = false;

@@ -6,7 +6,7 @@
 
 #include <tinyxml.h>
 
-#include "framework/myLegacyText.h"
+#include "framework/myRecordIo.h"
 
 int gNextObjId = 0;
 
@@ -67,9 +67,7 @@ void myLoBase::SetLinkKind(int kind) {
 }
 
 void myLoBase::SaveXml(TiXmlElement* element) {
-    auto* child = new TiXmlElement("objId");
-    child->LinkEndChild(new TiXmlText(std::to_string(objId)));
-    element->LinkEndChild(child);
+    myXmlWriteText(element, "objId", std::to_string(objId));
 }
 
 void myLoBase::LoadXml(TiXmlElement* element) {

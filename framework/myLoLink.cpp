@@ -6,9 +6,9 @@
 
 #include <tinyxml.h>
 
-#include "framework/myLegacyText.h"
 #include "framework/myLoNode.h"
 #include "framework/myObjIdMap.h"
+#include "framework/myRecordIo.h"
 
 namespace {
 

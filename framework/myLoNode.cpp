@@ -4,9 +4,9 @@
 
 #include <tinyxml.h>
 
-#include "framework/myLegacyText.h"
 #include "framework/myLoLink.h"
 #include "framework/myObjIdMap.h"
+#include "framework/myRecordIo.h"
 
 namespace {
 

@@ -286,8 +286,8 @@ TEST(ClassLegacyText, UnknownVisibilityIsKeptAndSavedAsUnspecified) {
 TEST(ClassLegacyText, CountsBeyondTheDataStopAtItsEnd) {
     const umlClass manyParams = ReadLegacy(LegacyClass("3.0", 1, "1", "2147483647"), "3.0");
     ASSERT_EQ(manyParams.operations.size(), 1u);
+    ASSERT_EQ(manyParams.operations[0].params.size(), 2u); // the final line end is no record
     EXPECT_EQ(manyParams.operations[0].params[1].name, "n");
-    EXPECT_LE(manyParams.operations[0].params.size(), 3u); // the final newline reads as one more
 
     // The rest of the record is taken for attributes until the data ends.
     const umlClass manyAttributes = ReadLegacy(LegacyClass("3.0", 1, "2000000000"), "3.0");

@@ -13,6 +13,7 @@
 #include "classdiagram/umlText.h"
 #include "framework/myLinkObjCopied.h"
 #include "support/tempFiles.h"
+#include "support/testDiagram.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST_F(ClassDiagramTest, PasteNeedsClonesFromAClassDiagram) {
     ASSERT_EQ(source.Copy(), 1);
     EXPECT_TRUE(doc.CanPaste());
 
-    UmlDiagram stateDiagram(3);
+    testDiagram stateDiagram(umlStateDiagram);
     auto* note = new umlNote;
     note->CreateView();
     stateDiagram.Add(note);

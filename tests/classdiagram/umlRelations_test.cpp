@@ -12,7 +12,7 @@
 #include "classdiagram/umlCdTypes.h"
 #include "classdiagram/umlObjView.h"
 #include "classdiagram/umlPackage.h"
-#include "framework/myLegacyText.h"
+#include "framework/myRecordIo.h"
 #include "support/tempFiles.h"
 
 namespace {
@@ -33,7 +33,7 @@ std::string PrintAsFile(const TiXmlElement& element) {
 
 // Reads one legacy element record the way the document does: its type code, then the record.
 void LoadLegacy(myDrawable& element, const std::string& fixture) {
-    std::ifstream in(TestData("classdiagram/" + fixture), std::ios::binary);
+    std::istringstream in(myLegacyLines(ReadBytes(TestData("classdiagram/" + fixture))));
     ASSERT_TRUE(in) << fixture;
     mySkipLegacy(in, 6);
     int code = 0;

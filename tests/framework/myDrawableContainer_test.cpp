@@ -93,6 +93,7 @@ TEST(myDrawableContainer, RoundTripsNodesAndLinksThroughXml) {
     EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" standalone=\"yes\" ?>\n<diagram>\n"
                           "    <title>Round &amp; trip</title>\n"
                           "    <DiagramType>Test Diagram</DiagramType>\n"
+                          "    <Version>3.2</Version>\n"
                           "    <elements num=\"4\">\n",
                           0),
               0u)
@@ -170,6 +171,7 @@ TEST(myDrawableContainer, SavesOnlyWhatChangedAndReportsFailedWrites) {
               "<?xml version=\"1.0\" standalone=\"yes\" ?>\n<diagram>\n"
               "    <title>Untitled</title>\n"
               "    <DiagramType>Test Diagram</DiagramType>\n"
+              "    <Version>3.2</Version>\n"
               "    <elements num=\"0\" />\n</diagram>\n");
     dir.Write("new.diagram", "left alone");
     EXPECT_TRUE(doc.Save()) << "nothing changed, nothing written";

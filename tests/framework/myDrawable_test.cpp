@@ -1,6 +1,8 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "framework/myRecordIo.h"
 #include <tinyxml.h>
 
 #include "framework/myDrawable.h"
@@ -173,8 +175,8 @@ TEST(Drawable, MissingColourElementsOrAttributesKeepTheDefaults) {
 TEST(Drawable, LegacyColoursReadAfterTheirLabelsWithEitherLineEnd) {
     for (const char* eol : {"\n", "\r\n"}) {
         // The label is 10 characters; the line end before it counts as the 11th.
-        std::istringstream in(std::string("x") + eol + "Background1 2 3" + eol + "Foreground4 5 6" +
-                              eol);
+        std::istringstream in(myLegacyLines(std::string("x") + eol + "Background1 2 3" + eol +
+                                            "Foreground4 5 6" + eol));
         in.ignore(1);
         myDrawable d(false);
         d.LoadText(in);

@@ -2,6 +2,8 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "framework/myRecordIo.h"
 #include <tinyxml.h>
 
 #include "framework/myLoLink.h"
@@ -405,7 +407,8 @@ TEST(LoLink, LegacyRecordsReadWithEitherLineEndAndStopAtBrokenCounts) {
     objects.Add(&s);
     objects.Add(&e);
     for (const auto& c : cases) {
-        std::istringstream in(ReadBytes(TestData(std::string("framework/") + c.file)));
+        std::istringstream in(
+            myLegacyLines(ReadBytes(TestData(std::string("framework/") + c.file))));
         int type = 0;
         ASSERT_TRUE(in >> type) << c.file;
         myLoLink link(false);

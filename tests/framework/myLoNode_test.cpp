@@ -2,6 +2,8 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "framework/myRecordIo.h"
 #include <tinyxml.h>
 
 #include "framework/myLoLink.h"
@@ -209,7 +211,8 @@ TEST(LoNode, LegacyRecordsReadWithEitherLineEndAndStopAtBrokenCounts) {
         {"node-truncated.legacy", {10, 10}, {0, 0}, {}},
     };
     for (const auto& c : cases) {
-        std::istringstream in(ReadBytes(TestData(std::string("framework/") + c.file)));
+        std::istringstream in(
+            myLegacyLines(ReadBytes(TestData(std::string("framework/") + c.file))));
         int type = 0;
         ASSERT_TRUE(in >> type) << c.file; // the element's type code precedes its record
         myLoNode node(false);

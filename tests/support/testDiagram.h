@@ -75,56 +75,21 @@ public:
     }
 };
 
-// Header: DiagramType "Test Diagram". Legacy text after the title line: skip 12, the element
-// count, then per element skip 7, its code (1 node, 2 link) and its record.
+inline int testTagToType(const char* tag) {
+    return std::strcmp(tag, "NODE") == 0 ? 1 : std::strcmp(tag, "LINK") == 0 ? 2 : 0;
+}
+
+inline const umlElementType testElementTypes[] = {
+    {1, umlMakeElement<testNode>, true},
+    {2, umlMakeElement<testLink>, true},
+};
+
+// DiagramType "Test Diagram"; codes 1 node ("NODE"), 2 link ("LINK"). The kind's code is
+// chosen, so that two kinds can meet on the clipboard.
 class testDiagram : public UmlDiagram {
 public:
-    explicit testDiagram(int type = 1) : UmlDiagram(type) {}
-
-    void SaveXmlHeader(TiXmlElement* diagram) override {
-        auto* kind = new TiXmlElement("DiagramType");
-        kind->LinkEndChild(new TiXmlText("Test Diagram"));
-        diagram->LinkEndChild(kind);
-    }
-
-    void LoadXmlObjects(TiXmlElement* diagram) override {
-        TiXmlElement* kind = diagram->FirstChildElement("DiagramType");
-        if (kind && (!kind->GetText() || std::strcmp(kind->GetText(), "Test Diagram") != 0))
-            return;
-        TiXmlElement* elements = diagram->FirstChildElement("elements");
-        for (TiXmlElement* element = elements ? elements->FirstChildElement("element") : nullptr;
-             element; element = element->NextSiblingElement("element")) {
-            TiXmlElement* type = element->FirstChildElement("type");
-            const char* tag = type ? type->GetText() : nullptr;
-            myDrawable* object = nullptr;
-            if (tag && std::strcmp(tag, "NODE") == 0)
-                object = new testNode;
-            else if (tag && std::strcmp(tag, "LINK") == 0)
-                object = new testLink;
-            if (!object)
-                continue;
-            object->LoadXml(element);
-            Add(object);
-        }
-        myLoContainer::LoadXmlObjects(diagram);
-    }
-
-    void LoadTextObjects(std::istream& in) override {
-        in.ignore(12);
-        int count = 0;
-        in >> count;
-        for (int i = 0; i < count && in; ++i) {
-            in.ignore(7);
-            int code = 0;
-            if (!(in >> code) || (code != 1 && code != 2))
-                break;
-            myDrawable* object = code == 1 ? static_cast<myDrawable*>(new testNode)
-                                           : static_cast<myDrawable*>(new testLink);
-            object->LoadText(in);
-            Add(object);
-        }
-        myLoContainer::LoadTextObjects(in);
-    }
+    explicit testDiagram(int type = 1)
+        : UmlDiagram({type, "Test Diagram", testTagToType, testElementTypes, 2}) {}
 };
 
 #endif
