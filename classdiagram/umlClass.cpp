@@ -132,15 +132,14 @@ myDrawable* umlClass::Clone() const {
 }
 
 void umlClass::PlaceAt(const wxPoint& p) {
-    topLeft = wxPoint(p.x - kDefaultWidth / 2, p.y - kDefaultHeight / 2);
-    bottomRight = wxPoint(topLeft.x + kDefaultWidth, topLeft.y + kDefaultHeight);
+    PlaceCentred(p, kDefaultWidth, kDefaultHeight);
 }
 
 void umlClass::UpdateText() {
     umlClassView* view = ClassView();
     if (!view)
         return;
-    umlModelObj::UpdateText();
+    umlModelNode::UpdateText();
     view->attributeLines.clear();
     view->operationLines.clear();
     if (showAttributes) {

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "classdiagram/umlClassMembers.h"
-#include "classdiagram/umlModelObj.h"
-#include "classdiagram/umlObj.h"
+#include "classdiagram/umlModelNode.h"
 
 class umlClassView;
 
@@ -16,7 +15,7 @@ class umlClassView;
 extern std::string gCdFileVersion;
 
 // A class box: name, stereotype, constraint and the ordered attributes and operations.
-class umlClass : public umlObjNode, public umlModelObj {
+class umlClass : public umlModelNode {
 public:
     umlClass();
     umlClass(const umlClass& other);

@@ -171,9 +171,7 @@ bool LoadOperation(std::istream& in, umlOperation& op) {
 } // namespace
 
 void umlClass::LoadText(std::istream& in) {
-    umlModelObj::LoadText(in);
-    umlObjNode::LoadText(in);
-    myReadLegacyLine(in, 7, name);
+    umlModelNode::LoadText(in);
     if (umlVersionAtLeast(gCdFileVersion, "2.0")) {
         myReadLegacyFlag(in, 17, showAttributes);
         myReadLegacyFlag(in, 14, showMethods);
@@ -187,8 +185,7 @@ void umlClass::LoadText(std::istream& in) {
 }
 
 void umlClass::SaveXml(TiXmlElement* element) {
-    umlObjNode::SaveXml(element);
-    umlModelObj::SaveXml(element);
+    umlModelNode::SaveXml(element);
     myXmlWriteFlag(element, "showAttributes", showAttributes);
     myXmlWriteFlag(element, "showMethods", showMethods);
     TiXmlElement* attributeList = myXmlAddChild(element, "attributes");
@@ -202,8 +199,7 @@ void umlClass::SaveXml(TiXmlElement* element) {
 }
 
 void umlClass::LoadXml(TiXmlElement* element) {
-    umlObjNode::LoadXml(element);
-    umlModelObj::LoadXml(element);
+    umlModelNode::LoadXml(element);
     if (umlVersionAtLeast(gCdFileVersion, "2.0")) {
         showAttributes = myXmlReadFlag(element, "showAttributes");
         showMethods = myXmlReadFlag(element, "showMethods");

@@ -33,8 +33,7 @@ myDrawable* umlNote::Clone() const {
 }
 
 void umlNote::PlaceAt(const wxPoint& p) {
-    topLeft = wxPoint(p.x - kDefaultWidth / 2, p.y - kDefaultHeight / 2);
-    bottomRight = wxPoint(topLeft.x + kDefaultWidth, topLeft.y + kDefaultHeight);
+    PlaceCentred(p, kDefaultWidth, kDefaultHeight);
 }
 
 // Measured in the font the view selects for drawing (a kind's notes font).

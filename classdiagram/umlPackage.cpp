@@ -21,30 +21,12 @@ umlPackage::umlPackage() {
 }
 
 void umlPackage::PlaceAt(const wxPoint& centre) {
-    // A new package has no links to tell.
-    topLeft = wxPoint(centre.x - kDefaultWidth / 2, centre.y - kDefaultHeight / 2);
-    bottomRight = wxPoint(topLeft.x + kDefaultWidth, topLeft.y + kDefaultHeight);
+    PlaceCentred(centre, kDefaultWidth, kDefaultHeight);
 }
 
 void umlPackage::CreateView() {
     SetView(new umlPackageView(this));
     UpdateText();
-}
-
-void umlPackage::LoadText(std::istream& in) {
-    umlModelObj::LoadText(in);
-    umlObjNode::LoadText(in);
-    myReadLegacyLine(in, 7, name);
-}
-
-void umlPackage::SaveXml(TiXmlElement* element) {
-    umlObjNode::SaveXml(element);
-    umlModelObj::SaveXml(element);
-}
-
-void umlPackage::LoadXml(TiXmlElement* element) {
-    umlObjNode::LoadXml(element);
-    umlModelObj::LoadXml(element);
 }
 
 myDrawable* umlPackage::Clone() const {
@@ -63,8 +45,4 @@ void umlPackage::RecalcSize() {
     width = std::max(width + 2 * kTextMargin, kDefaultWidth);
     SetRect(topLeft, wxPoint(topLeft.x + width, topLeft.y + height));
     view->EndDraw();
-}
-
-void umlPackage::UpdateText() {
-    umlModelObj::UpdateText();
 }

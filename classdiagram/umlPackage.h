@@ -1,17 +1,12 @@
 #ifndef UMLPACKAGE_H
 #define UMLPACKAGE_H
 
-#include <istream>
-
 #include <wx/gdicmn.h>
 
-#include "classdiagram/umlModelObj.h"
-#include "classdiagram/umlObj.h"
-
-class TiXmlElement;
+#include "classdiagram/umlModelNode.h"
 
 // A named folder box.
-class umlPackage : public umlObjNode, public umlModelObj {
+class umlPackage : public umlModelNode {
 public:
     umlPackage();
     umlPackage(const umlPackage& other) = default;
@@ -20,13 +15,9 @@ public:
     void PlaceAt(const wxPoint& centre);
 
     void CreateView() override;
-    void LoadText(std::istream& in) override;
-    void SaveXml(TiXmlElement* element) override;
-    void LoadXml(TiXmlElement* element) override;
     myDrawable* Clone() const override;
     // Fits the box to the name, stereotype and constraint, keeping its top-left corner.
     void RecalcSize() override;
-    void UpdateText() override;
 };
 
 #endif

@@ -171,6 +171,11 @@ void myLoNode::ResolveRefs(const myObjIdMap& objects, bool) {
     }
 }
 
+void myLoNode::PlaceCentred(const wxPoint& p, int width, int height) {
+    topLeft = wxPoint(p.x - width / 2, p.y - height / 2);
+    bottomRight = wxPoint(topLeft.x + width, topLeft.y + height);
+}
+
 void myLoNode::SaveXml(TiXmlElement* element) {
     myDrawable::SaveXml(element);
     myLoBase::SaveXml(element);

@@ -25,6 +25,9 @@ public:
     void DropLinks(const std::unordered_set<const myLoLink*>& gone);
     // Lets every attached link see the old and the new rectangle, then takes the new one.
     virtual void SetRect(const wxPoint& p1, const wxPoint& p2);
+    // Gives a node that has no links yet a box of the given size centred on p (halves rounded
+    // toward zero), as the factories place new elements.
+    void PlaceCentred(const wxPoint& p, int width, int height);
     // Moves a link end onto the outline; rectangles need nothing.
     virtual void SnapToBorder(wxPoint* p);
     // Whether moving the rectangle alone by (dx, dy) would leave a link end on or outside it.

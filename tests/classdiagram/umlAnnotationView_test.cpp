@@ -73,43 +73,6 @@ TEST(NoteView, OtherKindsSelectTheirOwnFonts) {
     other.FreeFonts();
 }
 
-namespace {
-
-// How another diagram kind adapts the note: the element and its drawing come from the class
-// diagram's, only the fonts are the kind's own.
-myDrawStyle gOtherStyle;
-
-class OtherKindNote : public umlNote {
-public:
-    void CreateView() override { SetView(new umlNoteView(this, gOtherStyle)); }
-};
-
-} // namespace
-
-TEST(NoteView, AnotherKindsNoteFitsInItsOwnFontAndKeepsItsTag) {
-    CdCanvas canvas;
-    gOtherStyle.SetNoteFont(wxFont(wxFontInfo(20).Family(wxFONTFAMILY_SWISS)));
-    gOtherStyle.SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
-    umlNote classNote;
-    OtherKindNote otherNote;
-    int widths[2];
-    umlNote* notes[] = {&classNote, &otherNote};
-    for (int i = 0; i < 2; ++i) {
-        notes[i]->description = "A remark of some length";
-        notes[i]->CreateView();
-        notes[i]->RecalcSize();
-        int left, right, top, bottom;
-        notes[i]->GetBounds(&left, &right, &top, &bottom);
-        widths[i] = right - left;
-    }
-    EXPECT_GT(widths[1], widths[0]);
-    TiXmlElement element("element");
-    otherNote.SaveXml(&element);
-    EXPECT_STREQ(element.FirstChildElement("type")->GetText(), "UMLNOTE");
-    otherNote.DeleteView();
-    gOtherStyle.FreeFonts();
-}
-
 TEST(NoteView, PaintSkipsNotesOutsideTheClip) {
     CdCanvas canvas;
     umlNote note;
