@@ -9,15 +9,15 @@
 #include "framework/umlGlobals.h"
 
 umlNoteView::umlNoteView(umlObjNode* note, const myDrawStyle& style)
-    : umlObjNodeView(note), m_style(style) {}
+    : umlObjNodeView(note), style(style) {}
 
 void umlNoteView::BeginDraw() {
     umlObjNodeView::BeginDraw();
-    gCurrentDC->SetFont(*m_style.noteFont);
+    gCurrentDC->SetFont(*style.noteFont);
 }
 
 void umlNoteView::EndDraw() {
-    gCurrentDC->SetFont(*m_style.font);
+    gCurrentDC->SetFont(*style.font);
     umlObjNodeView::EndDraw();
 }
 

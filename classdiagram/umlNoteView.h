@@ -16,7 +16,7 @@ public:
     void EndDraw() override;
 
 private:
-    const myDrawStyle& m_style;
+    const myDrawStyle& style;
 };
 
 #endif

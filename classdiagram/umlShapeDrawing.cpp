@@ -39,12 +39,12 @@ int umlDrawBoxHeader(umlObjNodeView& view, const std::string& name, int left, in
     return y;
 }
 
-umlLinePenScope::umlLinePenScope() : m_kept(gCurrentDC->GetPen()) {
+umlLinePenScope::umlLinePenScope() : kept(gCurrentDC->GetPen()) {
     gCurrentDC->SetPen(*gCdLinePen);
 }
 
 umlLinePenScope::~umlLinePenScope() {
-    gCurrentDC->SetPen(m_kept);
+    gCurrentDC->SetPen(kept);
 }
 
 void umlSelectPenStyle(wxPenStyle style) {

@@ -24,7 +24,7 @@ public:
     umlLinePenScope& operator=(const umlLinePenScope&) = delete;
 
 private:
-    wxPen m_kept;
+    wxPen kept;
 };
 
 // Selects a copy of the current pen in another style (dotted frames and note links).

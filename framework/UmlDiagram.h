@@ -68,16 +68,16 @@ public:
     void LoadXmlElement(TiXmlElement* record);
     void EndXmlObjects(TiXmlElement* diagram);
 
+    // A new element of a type code; null for a code the kind has no element for, or (from
+    // legacy text) one the old text form has no record of.
+    myDrawable* NewElement(int code, bool fromLegacyText) const;
+
 protected:
     // The kind's own header fields.
     virtual void SaveXmlHeaderFields(TiXmlElement*) {}
     virtual void LoadXmlHeaderFields(const TiXmlElement*) {}
     // The legacy header after the title line, up to the element count's label.
     virtual void LoadTextHeader(std::istream&) {}
-
-    // A new element of a type code; null for a code the kind has no element for, or (from
-    // legacy text) one the old text form has no record of.
-    myDrawable* NewElement(int code, bool fromLegacyText) const;
 
     // The layout object under p, null on empty canvas.
     myLoBase* ElementAt(const wxPoint& p) { return dynamic_cast<myLoBase*>(ObjectAt(p)); }

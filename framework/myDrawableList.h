@@ -15,18 +15,18 @@ public:
     using iterator = std::list<myDrawable*>::iterator;
     using const_iterator = std::list<myDrawable*>::const_iterator;
 
-    explicit myDrawableList(bool owns) : m_owns(owns) {}
+    explicit myDrawableList(bool owning) : owns(owning) {}
     ~myDrawableList() { clear(); }
     myDrawableList(const myDrawableList&) = delete;
     myDrawableList& operator=(const myDrawableList&) = delete;
 
-    iterator begin() { return m_items.begin(); }
-    iterator end() { return m_items.end(); }
-    const_iterator begin() const { return m_items.begin(); }
-    const_iterator end() const { return m_items.end(); }
-    std::size_t size() const { return m_items.size(); }
-    bool empty() const { return m_items.empty(); }
-    myDrawable* front() const { return m_items.front(); }
+    iterator begin() { return items.begin(); }
+    iterator end() { return items.end(); }
+    const_iterator begin() const { return items.begin(); }
+    const_iterator end() const { return items.end(); }
+    std::size_t size() const { return items.size(); }
+    bool empty() const { return items.empty(); }
+    myDrawable* front() const { return items.front(); }
 
     void push_back(myDrawable* object);
     // Removes the entry (deleting its object when the list owns it); returns the next position.
@@ -36,7 +36,7 @@ public:
     void release();
 
     iterator find(const myDrawable* object);
-    bool contains(const myDrawable* object) const { return m_index.count(object) != 0; }
+    bool contains(const myDrawable* object) const { return index.count(object) != 0; }
     // Exchanges the objects held at two positions; every other entry stays where it is.
     void swap_entries(iterator a, iterator b);
 
@@ -45,9 +45,9 @@ public:
     void GetExtent(int* left, int* right, int* top, int* bottom, bool onlySelected) const;
 
 private:
-    std::list<myDrawable*> m_items;
-    std::unordered_map<const myDrawable*, iterator> m_index;
-    bool m_owns;
+    std::list<myDrawable*> items;
+    std::unordered_map<const myDrawable*, iterator> index;
+    bool owns;
 };
 
 #endif

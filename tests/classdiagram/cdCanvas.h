@@ -13,11 +13,11 @@
 // up as the class-diagram window sets them.
 class CdCanvas {
 public:
-    explicit CdCanvas(int width = 400, int height = 300) : m_bitmap(width, height, 24) {
-        m_dc.SelectObject(m_bitmap);
-        m_dc.SetBackground(*wxWHITE_BRUSH);
-        m_dc.Clear();
-        gCurrentDC = &m_dc;
+    explicit CdCanvas(int width = 400, int height = 300) : bitmap(width, height, 24) {
+        dc.SelectObject(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        gCurrentDC = &dc;
         umlCdSetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
         umlCdSetNoteFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
         umlCdInitDrawTools();
@@ -29,19 +29,19 @@ public:
     CdCanvas(const CdCanvas&) = delete;
     CdCanvas& operator=(const CdCanvas&) = delete;
 
-    wxMemoryDC& Dc() { return m_dc; }
+    wxMemoryDC& Dc() { return dc; }
 
     // The picture drawn so far.
     wxImage Image() {
-        m_dc.SelectObject(wxNullBitmap);
-        wxImage image = m_bitmap.ConvertToImage();
-        m_dc.SelectObject(m_bitmap);
+        dc.SelectObject(wxNullBitmap);
+        wxImage image = bitmap.ConvertToImage();
+        dc.SelectObject(bitmap);
         return image;
     }
 
 private:
-    wxBitmap m_bitmap;
-    wxMemoryDC m_dc;
+    wxBitmap bitmap;
+    wxMemoryDC dc;
 };
 
 inline bool IsWhite(const wxImage& image, int x, int y) {

@@ -11,6 +11,40 @@
 #include "classdiagram/umlDiagClass.h"
 #include "classdiagram/umlRelations.h"
 
+// A class with one member of each kind and every field set.
+inline umlClass SampleClass() {
+    umlClass c;
+    c.name = "Order";
+    c.stereotype = "entity";
+    c.constraint = "persistent";
+    umlAttribute a("total");
+    a.type = "double";
+    a.defValue = "0.0";
+    a.classScope = true;
+    a.visibility = visPrivate;
+    a.stereotype = "id";
+    a.constraint = "positive";
+    a.description = "Sum of\nall lines";
+    a.derived = true;
+    umlOperation op("add");
+    op.type = "bool";
+    op.classScope = true;
+    op.abstract = true;
+    op.visibility = visProtected;
+    op.stereotype = "command";
+    op.constraint = "atomic";
+    op.description = "Adds a line";
+    op.showP = false;
+    op.showPT = false;
+    umlParameter p("line");
+    p.type = "Line";
+    p.defValue = "none";
+    op.params = {p, umlParameter("count")};
+    c.attributes = {a, umlAttribute("")};
+    c.operations = {op};
+    return c;
+}
+
 inline wxPoint Centre(const myLoNode* node) {
     return wxPoint((node->GetTopLeft().x + node->GetBottomRight().x) / 2,
                    (node->GetTopLeft().y + node->GetBottomRight().y) / 2);

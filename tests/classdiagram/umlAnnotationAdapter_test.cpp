@@ -52,14 +52,14 @@ class otherNoteLink
 class otherText : public umlAnnotationAdapter<otherText, otherObj, umlText, otherTextView, 9> {};
 class otherRect : public umlAnnotationAdapter<otherRect, otherObj, umlRect, otherRectView, 10> {};
 
-class OtherKindTest : public ::testing::Test {
+class umlAnnotationAdapterTest : public ::testing::Test {
 protected:
-    OtherKindTest() {
+    umlAnnotationAdapterTest() {
         gOtherStyle.SetNoteFont(wxFont(wxFontInfo(20).Family(wxFONTFAMILY_SWISS)));
         gOtherStyle.SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
         gOtherStyle.InitDrawTools();
     }
-    ~OtherKindTest() override { gOtherStyle.FreeFonts(); }
+    ~umlAnnotationAdapterTest() override { gOtherStyle.FreeFonts(); }
 
     CdCanvas canvas;
 };
@@ -73,7 +73,8 @@ std::string TypeTag(myDrawable& element) {
 
 } // namespace
 
-TEST_F(OtherKindTest, AdaptersKeepTheAnnotationsRecordsButTakeTheKindsCodeViewAndDialogs) {
+TEST_F(umlAnnotationAdapterTest,
+       AdaptersKeepTheAnnotationsRecordsButTakeTheKindsCodeViewAndDialogs) {
     const struct {
         std::shared_ptr<myDrawable> element;
         int code;
@@ -107,7 +108,7 @@ TEST_F(OtherKindTest, AdaptersKeepTheAnnotationsRecordsButTakeTheKindsCodeViewAn
     }
 }
 
-TEST_F(OtherKindTest, AKindsNoteFitsInItsOwnNotesFont) {
+TEST_F(umlAnnotationAdapterTest, AKindsNoteFitsInItsOwnNotesFont) {
     umlNote classNote;
     otherNote note;
     int widths[2];
@@ -127,7 +128,7 @@ TEST_F(OtherKindTest, AKindsNoteFitsInItsOwnNotesFont) {
     EXPECT_EQ(canvas.Dc().GetFont(), *gOtherStyle.font);
 }
 
-TEST_F(OtherKindTest, RecordsReadBackThroughTheAnnotation) {
+TEST_F(umlAnnotationAdapterTest, RecordsReadBackThroughTheAnnotation) {
     otherText text;
     text.description = "Free & easy";
     text.SetRect(wxPoint(10, 20), wxPoint(60, 35));

@@ -13,11 +13,11 @@ namespace {
 
 class ColorsOff {
 public:
-    ColorsOff() : m_kept(gUseColors) { gUseColors = false; }
-    ~ColorsOff() { gUseColors = m_kept; }
+    ColorsOff() : kept(gUseColors) { gUseColors = false; }
+    ~ColorsOff() { gUseColors = kept; }
 
 private:
-    bool m_kept;
+    bool kept;
 };
 
 // Whether any pixel of the rectangle is painted.
@@ -31,7 +31,7 @@ bool AnyPainted(const wxImage& image, const wxRect& area) {
 
 } // namespace
 
-TEST(NoteView, DrawsFoldOutlineAndLinesWithoutClipping) {
+TEST(umlNoteView, DrawsFoldOutlineAndLinesWithoutClipping) {
     ColorsOff colors;
     CdCanvas canvas;
     umlNote note;
@@ -53,7 +53,7 @@ TEST(NoteView, DrawsFoldOutlineAndLinesWithoutClipping) {
     EXPECT_TRUE(AnyPainted(image, wxRect(22, 28 + 2 * lh, 20, lh)));
 }
 
-TEST(NoteView, OtherKindsSelectTheirOwnFonts) {
+TEST(umlNoteView, OtherKindsSelectTheirOwnFonts) {
     CdCanvas canvas;
     myDrawStyle other;
     other.SetNoteFont(wxFont(wxFontInfo(14).Family(wxFONTFAMILY_ROMAN)));
@@ -73,7 +73,7 @@ TEST(NoteView, OtherKindsSelectTheirOwnFonts) {
     other.FreeFonts();
 }
 
-TEST(NoteView, PaintSkipsNotesOutsideTheClip) {
+TEST(umlNoteView, PaintSkipsNotesOutsideTheClip) {
     CdCanvas canvas;
     umlNote note;
     note.SetRect(wxPoint(20, 20), wxPoint(80, 60));
@@ -94,7 +94,7 @@ TEST(NoteView, PaintSkipsNotesOutsideTheClip) {
     view->SetMode(myModeIdle);
 }
 
-TEST(TextView, DrawsAtTheTopLeftCornerAndRestoresTheFont) {
+TEST(umlTextView, DrawsAtTheTopLeftCornerAndRestoresTheFont) {
     ColorsOff colors;
     CdCanvas canvas;
     const wxFont before = canvas.Dc().GetFont();
@@ -114,7 +114,7 @@ TEST(TextView, DrawsAtTheTopLeftCornerAndRestoresTheFont) {
     EXPECT_FALSE(AnyPainted(image, wxRect(right + 1, 0, 50, 300)));
 }
 
-TEST(RectView, DrawsADottedFrameThatIsNeverFilled) {
+TEST(umlRectView, DrawsADottedFrameThatIsNeverFilled) {
     struct Case {
         bool selected;
         bool colors;
@@ -148,7 +148,7 @@ TEST(RectView, DrawsADottedFrameThatIsNeverFilled) {
     }
 }
 
-TEST(NoteLinkView, DrawsADottedLineWithoutHeads) {
+TEST(umlNoteLinkView, DrawsADottedLineWithoutHeads) {
     ColorsOff colors;
     CdCanvas canvas;
     umlNoteLink link;

@@ -38,7 +38,7 @@ template <class Element> std::unique_ptr<Element> RoundTrip(Element& original) {
 
 } // namespace
 
-TEST(Note, DefaultsAndPlacement) {
+TEST(umlNote, DefaultsAndPlacement) {
     umlNote note;
     note.PlaceAt(wxPoint(100, 100));
     EXPECT_EQ(Bounds(note), std::vector<int>({75, 88, 125, 113}));
@@ -50,7 +50,7 @@ TEST(Note, DefaultsAndPlacement) {
     EXPECT_FALSE(note.IsResizable());
 }
 
-TEST(Note, FitsItsLines) {
+TEST(umlNote, FitsItsLines) {
     CdCanvas canvas;
     umlNote note;
     note.PlaceAt(wxPoint(100, 100));
@@ -81,7 +81,7 @@ TEST(Note, FitsItsLines) {
     EXPECT_LT(wideWidth, umlTextWidth(std::string(30, 'W'), true, false, false));
 }
 
-TEST(Text, FitsItsTextInTheEnlargedBoldFont) {
+TEST(umlText, FitsItsTextInTheEnlargedBoldFont) {
     CdCanvas canvas;
     const int plain = umlTextWidth("Text", true, false, false);
     umlText text;
@@ -104,7 +104,7 @@ TEST(Text, FitsItsTextInTheEnlargedBoldFont) {
     EXPECT_EQ(umlTextWidth("Text", true, false, false), plain);
 }
 
-TEST(Rect, HitsOnlyItsBorderBandAndGrabsNearTheCorners) {
+TEST(umlRect, HitsOnlyItsBorderBandAndGrabsNearTheCorners) {
     umlRect frame;
     frame.MoveBy(10, 10);
     frame.RecalcSize();
@@ -128,7 +128,7 @@ TEST(Rect, HitsOnlyItsBorderBandAndGrabsNearTheCorners) {
     }
 }
 
-TEST(Rect, RecalcReturnsToTheDefaultSizeAndCopiesKeepTheType) {
+TEST(umlRect, RecalcReturnsToTheDefaultSizeAndCopiesKeepTheType) {
     umlRect frame;
     EXPECT_TRUE(frame.IsResizable());
     EXPECT_FALSE(frame.HasBackgroundColour());
@@ -145,7 +145,7 @@ TEST(Rect, RecalcReturnsToTheDefaultSizeAndCopiesKeepTheType) {
     EXPECT_EQ(copy->GetView(), nullptr);
 }
 
-TEST(NoteLink, HasNoDialogAndCopiesItsLine) {
+TEST(umlNoteLink, HasNoDialogAndCopiesItsLine) {
     umlNoteLink link;
     EXPECT_EQ(link.type, cdNoteLink);
     EXPECT_FALSE(link.IsEditable());
@@ -158,7 +158,7 @@ TEST(NoteLink, HasNoDialogAndCopiesItsLine) {
     EXPECT_EQ(copy->type, cdNoteLink);
 }
 
-TEST(AnnotationXml, RecordsRoundTrip) {
+TEST(umlAnnotationXml, RecordsRoundTrip) {
     umlNote note;
     note.PlaceAt(wxPoint(100, 100));
     note.description = "two\nlines";
@@ -200,7 +200,7 @@ TEST(AnnotationXml, RecordsRoundTrip) {
     EXPECT_EQ(RoundTrip(link)->description, "why");
 }
 
-TEST(AnnotationLegacyText, NotesAndTextsDropTheModelLines) {
+TEST(umlAnnotationLegacyText, NotesAndTextsDropTheModelLines) {
     // Stereotype and constraint lines, the description block, colours, number and geometry.
     const std::string record = "\nStereotype: x\nConstraint: y\nDescriptionLen: 5"
                                "\nDescription:Hello\nBackground 255 255 128\nForeground 0 0 0"

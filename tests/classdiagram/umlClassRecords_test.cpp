@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "classDiagramTestSupport.h"
 #include "classdiagram/umlCdTypes.h"
 #include "classdiagram/umlClass.h"
 
@@ -11,11 +12,11 @@ namespace {
 // The version the document would have read from the file header.
 class FileVersion {
 public:
-    explicit FileVersion(const char* version) : m_kept(gCdFileVersion) { gCdFileVersion = version; }
-    ~FileVersion() { gCdFileVersion = m_kept; }
+    explicit FileVersion(const char* version) : kept(gCdFileVersion) { gCdFileVersion = version; }
+    ~FileVersion() { gCdFileVersion = kept; }
 
 private:
-    std::string m_kept;
+    std::string kept;
 };
 
 std::string ChildNames(const TiXmlElement* e) {
@@ -28,40 +29,6 @@ std::string ChildNames(const TiXmlElement* e) {
 const char* TextOf(const TiXmlElement* e, const char* child) {
     const TiXmlElement* c = e->FirstChildElement(child);
     return c && c->GetText() ? c->GetText() : "";
-}
-
-// A class with one member of each kind and every field set.
-umlClass Sample() {
-    umlClass c;
-    c.name = "Order";
-    c.stereotype = "entity";
-    c.constraint = "persistent";
-    umlAttribute a("total");
-    a.type = "double";
-    a.defValue = "0.0";
-    a.classScope = true;
-    a.visibility = visPrivate;
-    a.stereotype = "id";
-    a.constraint = "positive";
-    a.description = "Sum of\nall lines";
-    a.derived = true;
-    umlOperation op("add");
-    op.type = "bool";
-    op.classScope = true;
-    op.abstract = true;
-    op.visibility = visProtected;
-    op.stereotype = "command";
-    op.constraint = "atomic";
-    op.description = "Adds a line";
-    op.showP = false;
-    op.showPT = false;
-    umlParameter p("line");
-    p.type = "Line";
-    p.defValue = "none";
-    op.params = {p, umlParameter("count")};
-    c.attributes = {a, umlAttribute("")};
-    c.operations = {op};
-    return c;
 }
 
 void ExpectSameMembers(const umlClass& got, const umlClass& want) {
@@ -103,8 +70,8 @@ umlClass RoundTrip(umlClass& c, const char* version) {
 
 } // namespace
 
-TEST(ClassXml, WritesChildrenInFileOrder) {
-    umlClass c = Sample();
+TEST(umlClassXml, WritesChildrenInFileOrder) {
+    umlClass c = SampleClass();
     TiXmlElement element("element");
     c.SaveXml(&element);
     EXPECT_EQ(ChildNames(&element), "type,description,bgrColor,fgrColor,objId,ptul,ptdr,links,"
@@ -131,7 +98,7 @@ TEST(ClassXml, WritesChildrenInFileOrder) {
     EXPECT_STREQ(TextOf(unnamed, "vis"), "Unspec");
 }
 
-TEST(ClassXml, EmptyClassWritesEmptyMemberLists) {
+TEST(umlClassXml, EmptyClassWritesEmptyMemberLists) {
     umlClass c;
     c.showAttributes = c.showMethods = false;
     TiXmlElement element("element");
@@ -144,8 +111,8 @@ TEST(ClassXml, EmptyClassWritesEmptyMemberLists) {
     }
 }
 
-TEST(ClassXml, RoundTripsAcrossTheVersionGates) {
-    umlClass c = Sample();
+TEST(umlClassXml, RoundTripsAcrossTheVersionGates) {
+    umlClass c = SampleClass();
     c.showAttributes = false;
     c.showMethods = false;
     ExpectSameMembers(RoundTrip(c, "3.2"), c);
@@ -169,7 +136,7 @@ TEST(ClassXml, RoundTripsAcrossTheVersionGates) {
     EXPECT_EQ(RoundTrip(c, "").attributes.size(), 2u);
 }
 
-TEST(ClassXml, MissingListsAndUnknownVisibilityReadAsDefaults) {
+TEST(umlClassXml, MissingListsAndUnknownVisibilityReadAsDefaults) {
     TiXmlDocument doc;
     doc.Parse("<element><name>Bare</name><attributes><attribute><name>a</name>"
               "<vis>public</vis></attribute></attributes>"
@@ -233,7 +200,7 @@ umlClass ReadLegacy(const std::string& record, const char* version) {
 
 } // namespace
 
-TEST(ClassLegacyText, ReadsTheRecordOfEachVersion) {
+TEST(umlClassLegacyText, ReadsTheRecordOfEachVersion) {
     struct Case {
         const char* version;
         bool showAttributes;
@@ -273,7 +240,7 @@ TEST(ClassLegacyText, ReadsTheRecordOfEachVersion) {
     }
 }
 
-TEST(ClassLegacyText, UnknownVisibilityIsKeptAndSavedAsUnspecified) {
+TEST(umlClassLegacyText, UnknownVisibilityIsKeptAndSavedAsUnspecified) {
     umlClass c = ReadLegacy(LegacyClass("3.0", 7), "3.0");
     ASSERT_EQ(c.attributes.size(), 1u);
     EXPECT_EQ(c.attributes[0].visibility, 7);
@@ -283,7 +250,7 @@ TEST(ClassLegacyText, UnknownVisibilityIsKeptAndSavedAsUnspecified) {
                  "Unspec");
 }
 
-TEST(ClassLegacyText, CountsBeyondTheDataStopAtItsEnd) {
+TEST(umlClassLegacyText, CountsBeyondTheDataStopAtItsEnd) {
     const umlClass manyParams = ReadLegacy(LegacyClass("3.0", 1, "1", "2147483647"), "3.0");
     ASSERT_EQ(manyParams.operations.size(), 1u);
     ASSERT_EQ(manyParams.operations[0].params.size(), 2u); // the final line end is no record

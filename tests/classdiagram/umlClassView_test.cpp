@@ -12,11 +12,11 @@ namespace {
 
 class ColorsOn {
 public:
-    explicit ColorsOn(bool on) : m_kept(gUseColors) { gUseColors = on; }
-    ~ColorsOn() { gUseColors = m_kept; }
+    explicit ColorsOn(bool on) : kept(gUseColors) { gUseColors = on; }
+    ~ColorsOn() { gUseColors = kept; }
 
 private:
-    bool m_kept;
+    bool kept;
 };
 
 bool IsPainted(const wxImage& image, int x, int y) {
@@ -53,7 +53,7 @@ umlOperation Operation(bool classScope, bool abstract) {
 
 } // namespace
 
-TEST(ClassView, SeparatorsFollowTheShownCompartments) {
+TEST(umlClassView, SeparatorsFollowTheShownCompartments) {
     ColorsOn colors(false);
     struct Case {
         size_t attributes;
@@ -77,7 +77,7 @@ TEST(ClassView, SeparatorsFollowTheShownCompartments) {
     }
 }
 
-TEST(ClassView, ClassScopeUnderlinesAndAbstractSetsItalic) {
+TEST(umlClassView, ClassScopeUnderlinesAndAbstractSetsItalic) {
     ColorsOn colors(false);
     auto draw = [](bool classScope, bool abstract) {
         umlClass c;
@@ -96,7 +96,7 @@ TEST(ClassView, ClassScopeUnderlinesAndAbstractSetsItalic) {
     EXPECT_TRUE(same(underlined, both));
 }
 
-TEST(ClassView, OutlineInLinePenSeparatorsInForegroundAndRedWhenSelected) {
+TEST(umlClassView, OutlineInLinePenSeparatorsInForegroundAndRedWhenSelected) {
     ColorsOn colors(true);
     umlClass c;
     c.attributes = {umlAttribute("a")};
@@ -134,7 +134,7 @@ wxImage DrawPackage(umlPackage& p) {
 
 } // namespace
 
-TEST(PackageView, DrawsATabAboveTheLeftQuarter) {
+TEST(umlPackageView, DrawsATabAboveTheLeftQuarter) {
     ColorsOn colors(false);
     umlPackage p;
     p.PlaceAt(wxPoint(100, 130)); // (50, 100)-(150, 160)
@@ -149,7 +149,7 @@ TEST(PackageView, DrawsATabAboveTheLeftQuarter) {
     EXPECT_EQ(LinesDown(image, 147, 100, 159).size(), 0u); // no separators
 }
 
-TEST(PackageView, TabCountsForThePaintClip) {
+TEST(umlPackageView, TabCountsForThePaintClip) {
     CdCanvas canvas;
     umlPackage p;
     p.PlaceAt(wxPoint(100, 130)); // tab from y 85, body from y 100

@@ -47,7 +47,7 @@ std::vector<std::string> Texts(const std::vector<umlClassLine>& lines) {
 
 } // namespace
 
-TEST(ClassElement, NewClassDefaultsAndPlacement) {
+TEST(umlClass, NewClassDefaultsAndPlacement) {
     umlClass c;
     c.PlaceAt(wxPoint(100, 100));
     int left, right, top, bottom;
@@ -61,7 +61,7 @@ TEST(ClassElement, NewClassDefaultsAndPlacement) {
     EXPECT_TRUE(c.IsEditable());
 }
 
-TEST(ClassElement, MemberDisplayLines) {
+TEST(umlClass, MemberDisplayLines) {
     umlAttribute derived = Attribute("size", visPublic, "int", "0");
     derived.derived = true;
     umlAttribute stereotyped = Attribute("id", visPrivate);
@@ -94,7 +94,7 @@ TEST(ClassElement, MemberDisplayLines) {
         EXPECT_EQ(ViewOf(c)->operationLines[i].italic, c.operations[i].abstract) << i;
 }
 
-TEST(ClassElement, HiddenListsHaveNoLines) {
+TEST(umlClass, HiddenListsHaveNoLines) {
     umlClass c;
     c.CreateView();
     c.attributes = {Attribute("a", 0)};
@@ -108,7 +108,7 @@ TEST(ClassElement, HiddenListsHaveNoLines) {
     EXPECT_TRUE(ViewOf(c)->operationLines.empty());
 }
 
-TEST(ClassElement, LongConstraintWrapsOnlyOnTheWidestLineSoFar) {
+TEST(umlClass, LongConstraintWrapsOnlyOnTheWidestLineSoFar) {
     const std::string c20(20, 'c'), c21(21, 'c');
     std::string e20; // twenty characters of two bytes each
     for (int i = 0; i < 20; ++i)
@@ -148,7 +148,7 @@ TEST(ClassElement, LongConstraintWrapsOnlyOnTheWidestLineSoFar) {
     }
 }
 
-TEST(ClassElement, OperationsAreComparedWithTheAttributeLines) {
+TEST(umlClass, OperationsAreComparedWithTheAttributeLines) {
     umlClass c;
     c.CreateView();
     c.attributes = {Attribute("aVeryLongAttributeNameThatIsWiderThanAnyOperation", visPublic)};
@@ -162,7 +162,7 @@ TEST(ClassElement, OperationsAreComparedWithTheAttributeLines) {
     EXPECT_TRUE(ViewOf(c)->operationLines[0].wrapped);
 }
 
-TEST(ClassView, WidestLineCountsCharactersAgainstEveryHeldLine) {
+TEST(umlClassView, WidestLineCountsCharactersAgainstEveryHeldLine) {
     umlClass c;
     c.CreateView();
     umlClassView* view = ViewOf(c);
@@ -177,7 +177,7 @@ TEST(ClassView, WidestLineCountsCharactersAgainstEveryHeldLine) {
     EXPECT_FALSE(view->IsWidestLine("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"));
 }
 
-TEST(MemberRecords, SignatureLeavesOutDefaultsAndFlags) {
+TEST(umlClassMembers, SignatureLeavesOutDefaultsAndFlags) {
     umlOperation noParams("reset");
     EXPECT_EQ(
         [&] {
@@ -193,7 +193,7 @@ TEST(MemberRecords, SignatureLeavesOutDefaultsAndFlags) {
     EXPECT_EQ(out, "kept clear(a:int, b): bool");
 }
 
-TEST(MemberRecords, NewOperationTakesTheCurrentDefaultsAndCopiesAreDeep) {
+TEST(umlClassMembers, NewOperationTakesTheCurrentDefaultsAndCopiesAreDeep) {
     gShowParamsDefault = false;
     umlOperation hidden("f");
     gShowParamsDefault = true;
@@ -213,7 +213,7 @@ TEST(MemberRecords, NewOperationTakesTheCurrentDefaultsAndCopiesAreDeep) {
     EXPECT_EQ(umlParameter(nullptr).name, "");
 }
 
-TEST(ClassElement, CopyHasMembersButNoView) {
+TEST(umlClass, CopyHasMembersButNoView) {
     umlClass c;
     c.CreateView();
     c.stereotype = "entity";
@@ -231,7 +231,7 @@ TEST(ClassElement, CopyHasMembersButNoView) {
     EXPECT_EQ(copy->GetObjId(), c.GetObjId());
 }
 
-TEST(ClassElement, FitsTheBoxToItsLines) {
+TEST(umlClass, FitsTheBoxToItsLines) {
     CdCanvas canvas;
     umlClass c;
     c.PlaceAt(wxPoint(200, 100));
@@ -264,7 +264,7 @@ TEST(ClassElement, FitsTheBoxToItsLines) {
     EXPECT_EQ(bottom - top, std::max(25, boldLine + line + 10)); // no extra margin
 }
 
-TEST(ClassElement, WrappedConstraintAndItalicsWidenTheBox) {
+TEST(umlClass, WrappedConstraintAndItalicsWidenTheBox) {
     CdCanvas canvas;
     umlClass c;
     c.CreateView();
@@ -288,14 +288,14 @@ public:
     umlClass* Add(const char* name) {
         auto* c = new umlClass;
         c->name = name;
-        c->PlaceAt(wxPoint(100 * static_cast<int>(m_nodes.size()), 300));
-        m_nodes.emplace_back(static_cast<myLoNode*>(c));
+        c->PlaceAt(wxPoint(100 * static_cast<int>(nodes.size()), 300));
+        nodes.emplace_back(static_cast<myLoNode*>(c));
         return c;
     }
     umlNote* AddNote() {
         auto* n = new umlNote;
-        n->PlaceAt(wxPoint(100 * static_cast<int>(m_nodes.size()), 300));
-        m_nodes.emplace_back(n);
+        n->PlaceAt(wxPoint(100 * static_cast<int>(nodes.size()), 300));
+        nodes.emplace_back(n);
         return n;
     }
     // From the subclass to the superclass.
@@ -306,12 +306,12 @@ public:
         const wxPoint from((l + r) / 2, (t + b) / 2);
         super->GetBounds(&l, &r, &t, &b);
         gen->Connect(sub, super, from, wxPoint((l + r) / 2, (t + b) / 2));
-        m_links.emplace_back(static_cast<myLoLink*>(gen));
+        links.emplace_back(static_cast<myLoLink*>(gen));
     }
 
 private:
-    std::vector<std::unique_ptr<myLoNode>> m_nodes;
-    std::vector<std::unique_ptr<myLoLink>> m_links; // destroyed first: links detach from nodes
+    std::vector<std::unique_ptr<myLoNode>> nodes;
+    std::vector<std::unique_ptr<myLoLink>> links; // destroyed first: links detach from nodes
 };
 
 std::vector<std::string> Names(const std::vector<umlClass*>& classes) {
@@ -329,7 +329,7 @@ std::vector<std::string> Supers(umlClass* c, bool recursive) {
 
 } // namespace
 
-TEST(SuperclassWalks, DiamondListsSharedAncestorTwiceAndItsOperationsOnce) {
+TEST(umlClassSuperclasses, DiamondListsSharedAncestorTwiceAndItsOperationsOnce) {
     Hierarchy h;
     umlClass* a = h.Add("A");
     umlClass* b = h.Add("B");
@@ -366,7 +366,7 @@ TEST(SuperclassWalks, DiamondListsSharedAncestorTwiceAndItsOperationsOnce) {
 }
 
 // Files can hold what the editor refuses: cycles and generalizations to other elements.
-TEST(SuperclassWalks, EndOnCyclesAndSkipEndsThatAreNoClass) {
+TEST(umlClassSuperclasses, EndOnCyclesAndSkipEndsThatAreNoClass) {
     Hierarchy h;
     umlClass* a = h.Add("A");
     umlClass* b = h.Add("B");

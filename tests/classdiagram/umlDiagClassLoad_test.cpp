@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ClassDiagramLoad, LegacyTextFile) {
+TEST(umlDiagClassLoad, LegacyTextFile) {
     gShowParamTypesDefault = true;
     umlDiagClass doc;
     ASSERT_TRUE(doc.Load(TestData("classdiagram/legacy-diagram.kcd").c_str()));
@@ -31,7 +31,7 @@ TEST(ClassDiagramLoad, LegacyTextFile) {
               "150,220 roles 'owner' 'staff' mult '1' '0..*' nav 01 derived 01\n");
 }
 
-TEST(ClassDiagramLoad, AFileWithoutVersionDoesNotInheritThePreviousOne) {
+TEST(umlDiagClassLoad, AFileWithoutVersionDoesNotInheritThePreviousOne) {
     // Read as a pre-2.0 file, a class without show flags keeps both sections shown; read with
     // the version of the file loaded before, it would hide them.
     umlDiagClass first;
@@ -45,7 +45,7 @@ TEST(ClassDiagramLoad, AFileWithoutVersionDoesNotInheritThePreviousOne) {
     EXPECT_TRUE(cls->showMethods);
 }
 
-TEST(ClassDiagramLoad, MalformedFilesLoadWhatTheyCan) {
+TEST(umlDiagClassLoad, MalformedFilesLoadWhatTheyCan) {
     struct Case {
         const char* file;
         bool loads;
@@ -76,7 +76,7 @@ TEST(ClassDiagramLoad, MalformedFilesLoadWhatTheyCan) {
     }
 }
 
-TEST(ClassDiagramLoad, ACycleFromAFileIsWalkedSafely) {
+TEST(umlDiagClassLoad, ACycleFromAFileIsWalkedSafely) {
     CdCanvas canvas;
     umlDiagClass doc;
     ASSERT_TRUE(doc.Load(TestData("classdiagram/generalization-cycle.kcd").c_str()));

@@ -17,13 +17,13 @@
 
 namespace {
 
-class ClassDiagramTest : public ::testing::Test {
+class umlDiagClassTest : public ::testing::Test {
 protected:
     CdCanvas canvas;
     umlDiagClass doc;
 };
 
-TEST_F(ClassDiagramTest, BoxesArePlacedAtTheClick) {
+TEST_F(umlDiagClassTest, BoxesArePlacedAtTheClick) {
     umlClass* c = doc.AddClass(wxPoint(200, 150));
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->Contains(wxPoint(200, 150)));
@@ -47,7 +47,7 @@ TEST_F(ClassDiagramTest, BoxesArePlacedAtTheClick) {
         EXPECT_NE(object->GetView(), nullptr);
 }
 
-TEST_F(ClassDiagramTest, LinksAreDrawnOnlyBetweenAllowedElements) {
+TEST_F(umlDiagClassTest, LinksAreDrawnOnlyBetweenAllowedElements) {
     umlClass* a = doc.AddClass(wxPoint(100, 100));
     umlClass* b = doc.AddClass(wxPoint(300, 100));
     umlClass* c = doc.AddClass(wxPoint(500, 100));
@@ -134,32 +134,14 @@ void BuildFullDiagram(umlDiagClass& doc) {
     doc.SetTitle("Everything");
     doc.valuesFileName = "types.kvl";
     umlClass* person = doc.AddClass(wxPoint(100, 100));
-    person->name = "Person";
-    person->stereotype = "entity";
-    person->constraint = "persistent";
+    const umlClass sample = SampleClass();
+    person->name = sample.name;
+    person->stereotype = sample.stereotype;
+    person->constraint = sample.constraint;
     person->description = "two\nlines";
     person->showMethods = false;
-    umlAttribute age("age");
-    age.type = "int";
-    age.defValue = "0";
-    age.visibility = visPrivate;
-    age.classScope = true;
-    age.derived = true;
-    age.stereotype = "key";
-    age.constraint = "age >= 0";
-    age.description = "in years";
-    umlOperation setAge("setAge");
-    setAge.type = "void";
-    setAge.visibility = visProtected;
-    setAge.abstract = true;
-    setAge.showP = false;
-    setAge.description = "sets & checks";
-    umlParameter value("value");
-    value.type = "int";
-    value.defValue = "1";
-    setAge.params = {value, umlParameter("flag")};
-    person->SetAttributes({age});
-    person->SetOperations({setAge, umlOperation("get")});
+    person->SetAttributes(sample.attributes);
+    person->SetOperations(sample.operations);
     person->UpdateText();
     person->RecalcSize();
     person->SetBackgroundColour(myColor(10, 20, 30));
@@ -198,7 +180,7 @@ void BuildFullDiagram(umlDiagClass& doc) {
     ASSERT_NE(doc.AddNoteLink(Centre(note), Centre(package)), nullptr);
 }
 
-TEST_F(ClassDiagramTest, SavedDiagramLoadsBackEqual) {
+TEST_F(umlDiagClassTest, SavedDiagramLoadsBackEqual) {
     BuildFullDiagram(doc);
     const std::string built = Describe(doc);
     TempDir dir;
@@ -220,7 +202,7 @@ TEST_F(ClassDiagramTest, SavedDiagramLoadsBackEqual) {
     EXPECT_EQ(gCdFileVersion, "3.2");
 }
 
-TEST_F(ClassDiagramTest, AnEmptyValuesFileNameIsWrittenAsAnEmptyElement) {
+TEST_F(umlDiagClassTest, AnEmptyValuesFileNameIsWrittenAsAnEmptyElement) {
     TiXmlElement diagram("diagram");
     doc.SaveXmlHeader(&diagram);
     TiXmlPrinter printer;
@@ -229,7 +211,7 @@ TEST_F(ClassDiagramTest, AnEmptyValuesFileNameIsWrittenAsAnEmptyElement) {
                              "    <Version>3.2</Version>\n    <valuesFileName />\n</diagram>\n");
 }
 
-TEST_F(ClassDiagramTest, PasteNeedsClonesFromAClassDiagram) {
+TEST_F(umlDiagClassTest, PasteNeedsClonesFromAClassDiagram) {
     umlDiagClass source;
     source.AddClass(wxPoint(50, 50));
     source.SelectAll(true, false);

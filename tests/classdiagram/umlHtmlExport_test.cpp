@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(HtmlEscape, MakesTextSafeForThePage) {
+TEST(umlHtmlEscape, MakesTextSafeForThePage) {
     const struct {
         const char* src;
         const char* html;
@@ -29,7 +29,7 @@ TEST(HtmlEscape, MakesTextSafeForThePage) {
     }
 }
 
-class HtmlExportTest : public ::testing::Test {
+class umlHtmlExportTest : public ::testing::Test {
 protected:
     std::string Page(const std::string& image = "diagram.jpg") {
         std::ostringstream out;
@@ -52,7 +52,7 @@ const char* const kHead = "<HTML>\n<FONT FACE=\"Arial, sans-serif\" SIZE=-1><CEN
                           "width=\"300\" height=\"200\">\n<BR><BR><BR>\n";
 const char* const kFoot = "</FONT></P>\n</HTML>\n";
 
-TEST_F(HtmlExportTest, DocumentsEachClassWithItsMembers) {
+TEST_F(umlHtmlExportTest, DocumentsEachClassWithItsMembers) {
     doc.SetTitle("Example");
     umlClass* person = AddClass("Person", 100);
     umlClass* employee = AddClass("Employee", 300);
@@ -109,7 +109,7 @@ TEST_F(HtmlExportTest, DocumentsEachClassWithItsMembers) {
                           kFoot);
 }
 
-TEST_F(HtmlExportTest, WhatIsListedAndInWhichOrder) {
+TEST_F(umlHtmlExportTest, WhatIsListedAndInWhichOrder) {
     doc.SetTitle("Example");
     EXPECT_EQ(Page(), "");
 
@@ -140,7 +140,7 @@ TEST_F(HtmlExportTest, WhatIsListedAndInWhichOrder) {
                           "<P>\n<H2>Alpha</H2>\n<BLOCKQUOTE>\n</BLOCKQUOTE>\n</P><BR>\n" + kFoot);
 }
 
-TEST_F(HtmlExportTest, TextFromTheModelCannotAddMarkup) {
+TEST_F(umlHtmlExportTest, TextFromTheModelCannotAddMarkup) {
     doc.SetTitle("<script>alert(1)</script>");
     umlClass* c = AddClass("List<T>", 100);
     c->stereotype = "\"quoted\"";

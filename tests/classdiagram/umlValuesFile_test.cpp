@@ -33,7 +33,7 @@ const char* const kDefaultFile = "type:\n1\nnum:\n3\nsingleton\npersistent\nfroz
                                  "type:\n9\nnum:\n10\nint\nshort\nlong\nchar\nfloat\ndouble\n"
                                  "bool\nchar*\nvoid*\nstring\n";
 
-TEST_F(ValuesTest, DefaultListsSaveAndLoadBack) {
+TEST_F(umlValuesTest, DefaultListsSaveAndLoadBack) {
     TempDir dir;
     const AllValues defaults = AllLists();
     const std::string path = dir.File("types.kvl");
@@ -51,7 +51,7 @@ TEST_F(ValuesTest, DefaultListsSaveAndLoadBack) {
     EXPECT_TRUE(gValuesModified);
 }
 
-TEST_F(ValuesTest, SaveWritesOnlyWhenModifiedAndNamed) {
+TEST_F(umlValuesTest, SaveWritesOnlyWhenModifiedAndNamed) {
     TempDir dir;
     EXPECT_TRUE(umlSaveValuesFile());
 
@@ -74,7 +74,7 @@ TEST_F(ValuesTest, SaveWritesOnlyWhenModifiedAndNamed) {
     EXPECT_NE(ReadBytes(kept).find("num:\n2\nderived\nordered\n"), std::string::npos);
 }
 
-TEST_F(ValuesTest, FailedSaveKeepsTheChangesAndForgetsTheFile) {
+TEST_F(umlValuesTest, FailedSaveKeepsTheChangesAndForgetsTheFile) {
     TempDir dir;
     const std::string folder = dir.File("types.kvl");
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
@@ -88,7 +88,7 @@ TEST_F(ValuesTest, FailedSaveKeepsTheChangesAndForgetsTheFile) {
     EXPECT_FALSE(myIsRegularFile(folder));
 }
 
-TEST_F(ValuesTest, RecordsGoToListsByPositionWhateverTheirKindLines) {
+TEST_F(umlValuesTest, RecordsGoToListsByPositionWhateverTheirKindLines) {
     const AllValues expected = {
         Values{"abstract"}, {"<<boundary>>"},          {""}, {}, {"ordered"}, {}, {},
         {"uses"},           {"uint8_t", "std::string"}};
@@ -101,7 +101,7 @@ TEST_F(ValuesTest, RecordsGoToListsByPositionWhateverTheirKindLines) {
     }
 }
 
-TEST_F(ValuesTest, ARecordKeepsTheFirstDistinctValuesThatFit) {
+TEST_F(umlValuesTest, ARecordKeepsTheFirstDistinctValuesThatFit) {
     std::string file = "type:\n1\nnum:\n70\n";
     for (int i = 0; i < 70; ++i)
         file += "v" + std::to_string(i % 66) + "\n";
@@ -115,7 +115,7 @@ TEST_F(ValuesTest, ARecordKeepsTheFirstDistinctValuesThatFit) {
     EXPECT_EQ(loaded.back(), "v63");
 }
 
-TEST_F(ValuesTest, AFileThatCannotBeReadChangesNoList) {
+TEST_F(umlValuesTest, AFileThatCannotBeReadChangesNoList) {
     TempDir dir;
     std::string longValue = std::string(kDefaultFile);
     longValue.insert(longValue.find("history"), std::string(umlValues::maxLength, 'h'));

@@ -9,7 +9,7 @@ namespace {
 
 using Values = std::vector<std::string>;
 
-TEST_F(ValuesTest, EachKindStartsWithItsDefaults) {
+TEST_F(umlValuesTest, EachKindStartsWithItsDefaults) {
     struct Case {
         int kind;
         const char* title;
@@ -43,7 +43,7 @@ TEST_F(ValuesTest, EachKindStartsWithItsDefaults) {
     EXPECT_EQ(umlGetValues(-1), nullptr);
 }
 
-TEST_F(ValuesTest, AddKeepsValuesDistinctAndExact) {
+TEST_F(umlValuesTest, AddKeepsValuesDistinctAndExact) {
     umlValues* list = umlGetValues(1);
     EXPECT_TRUE(list->Add("singleton"));
     EXPECT_FALSE(gValuesModified);
@@ -60,7 +60,7 @@ TEST_F(ValuesTest, AddKeepsValuesDistinctAndExact) {
     EXPECT_EQ(list->IndexOf("absent"), -1);
 }
 
-TEST_F(ValuesTest, AddRefusesWhatTheFileCouldNotHoldOrAFullList) {
+TEST_F(umlValuesTest, AddRefusesWhatTheFileCouldNotHoldOrAFullList) {
     umlValues* list = umlGetValues(5);
     EXPECT_FALSE(list->Add("two\nlines"));
     EXPECT_FALSE(list->Add("carriage\rreturn"));
@@ -76,7 +76,7 @@ TEST_F(ValuesTest, AddRefusesWhatTheFileCouldNotHoldOrAFullList) {
     EXPECT_EQ(ValuesOf(5).size(), static_cast<std::size_t>(umlValues::maxCount));
 }
 
-TEST_F(ValuesTest, EditsReorderAndMarkOnlyWhenSomethingChanges) {
+TEST_F(umlValuesTest, EditsReorderAndMarkOnlyWhenSomethingChanges) {
     struct Case {
         const char* what;
         void (umlValues::*edit)(const std::string&);
@@ -114,7 +114,7 @@ TEST_F(ValuesTest, EditsReorderAndMarkOnlyWhenSomethingChanges) {
     }
 }
 
-TEST_F(ValuesTest, ClearLeavesTheFlagAndDefaultsSetIt) {
+TEST_F(umlValuesTest, ClearLeavesTheFlagAndDefaultsSetIt) {
     umlGetValues(2)->Clear();
     EXPECT_TRUE(ValuesOf(2).empty());
     EXPECT_FALSE(gValuesModified);

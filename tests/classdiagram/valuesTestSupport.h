@@ -18,7 +18,7 @@ inline std::vector<std::string> ValuesOf(int kind) {
 }
 
 // The lists are program-wide: every test starts from the defaults, unmodified, without a file.
-class ValuesTest : public ::testing::Test {
+class umlValuesTest : public ::testing::Test {
 protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }

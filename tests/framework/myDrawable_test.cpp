@@ -17,7 +17,7 @@ using Log = std::vector<std::string>;
 
 } // namespace
 
-TEST(Drawable, EachDrawWrapperDrawsOnceInItsModeAndLeavesTheViewIdle) {
+TEST(myDrawable, EachDrawWrapperDrawsOnceInItsModeAndLeavesTheViewIdle) {
     struct Case {
         void (myDrawable::*wrapper)();
         int mode;
@@ -36,7 +36,7 @@ TEST(Drawable, EachDrawWrapperDrawsOnceInItsModeAndLeavesTheViewIdle) {
     }
 }
 
-TEST(Drawable, RedrawRepaintsTheShapeInTheCurrentModeOrRunsThePlainDraw) {
+TEST(myDrawable, RedrawRepaintsTheShapeInTheCurrentModeOrRunsThePlainDraw) {
     Log log;
     myLoNode a(false), b(false);
     myLoLink link(false);
@@ -57,7 +57,7 @@ TEST(Drawable, RedrawRepaintsTheShapeInTheCurrentModeOrRunsThePlainDraw) {
     EXPECT_EQ(Shapes(log), (Log{"a:1", "link:1"}));
 }
 
-TEST(Drawable, ResizeProtocolDrawsOutlinesAndDropsTheManagerAtTheEnd) {
+TEST(myDrawable, ResizeProtocolDrawsOutlinesAndDropsTheManagerAtTheEnd) {
     Log log;
     auto node = NewNode<myLoNodeRect>(wxPoint(10, 10), wxPoint(110, 60), true);
     Record(*node, "n", log);
@@ -71,7 +71,7 @@ TEST(Drawable, ResizeProtocolDrawsOutlinesAndDropsTheManagerAtTheEnd) {
     EXPECT_EQ(node->GetBottomRight(), wxPoint(120, 70));
 }
 
-TEST(Drawable, ResizeOfAnObjectThatIsNotResizableChangesAndDrawsNothing) {
+TEST(myDrawable, ResizeOfAnObjectThatIsNotResizableChangesAndDrawsNothing) {
     Log log;
     auto node = NewNode<myLoNodeRect>(wxPoint(10, 10), wxPoint(110, 60), false);
     Record(*node, "n", log);
@@ -84,7 +84,7 @@ TEST(Drawable, ResizeOfAnObjectThatIsNotResizableChangesAndDrawsNothing) {
     EXPECT_EQ(node->GetBottomRight(), wxPoint(110, 60));
 }
 
-TEST(Drawable, ContainsIncludesTheEdgesOfTheBounds) {
+TEST(myDrawable, ContainsIncludesTheEdgesOfTheBounds) {
     auto node = NewNode<myLoNodeRect>(wxPoint(10, 10), wxPoint(110, 60), false);
     const struct {
         wxPoint p;
@@ -101,14 +101,14 @@ TEST(Drawable, ContainsIncludesTheEdgesOfTheBounds) {
     }
 }
 
-TEST(Drawable, DragMovesByTheDifferenceOfThePoints) {
+TEST(myDrawable, DragMovesByTheDifferenceOfThePoints) {
     auto node = NewNode<myLoNodeRect>(wxPoint(10, 10), wxPoint(110, 60), false);
     node->Drag(wxPoint(10, 10), wxPoint(13, 8));
     EXPECT_EQ(node->GetTopLeft(), wxPoint(13, 8));
     EXPECT_EQ(node->GetBottomRight(), wxPoint(113, 58));
 }
 
-TEST(Drawable, CopyKeepsColoursAndResizableButNoView) {
+TEST(myDrawable, CopyKeepsColoursAndResizableButNoView) {
     Log log;
     myDrawable source(true);
     Record(source, "s", log);
@@ -123,7 +123,7 @@ TEST(Drawable, CopyKeepsColoursAndResizableButNoView) {
     EXPECT_EQ(c.GetOwnerRef(), nullptr);
 }
 
-TEST(Drawable, WithoutAViewNothingIsSelected) {
+TEST(myDrawable, WithoutAViewNothingIsSelected) {
     // Documents not shown in a window have no views; selection queries must not crash there.
     myDrawable d(false);
     d.Select(true);
@@ -134,7 +134,7 @@ TEST(Drawable, WithoutAViewNothingIsSelected) {
     EXPECT_TRUE(d.IsSelected());
 }
 
-TEST(Drawable, ColoursWrittenAsAttributesReadBackComponentByComponent) {
+TEST(myDrawable, ColoursWrittenAsAttributesReadBackComponentByComponent) {
     myDrawable source(false);
     source.SetBackgroundColour(myColor(10, 20, 30));
     source.SetForegroundColour(myColor(40, 50, 60));
@@ -150,7 +150,7 @@ TEST(Drawable, ColoursWrittenAsAttributesReadBackComponentByComponent) {
     EXPECT_EQ(*read.GetForegroundColour(), myColor(40, 50, 60));
 }
 
-TEST(Drawable, MissingColourElementsOrAttributesKeepTheDefaults) {
+TEST(myDrawable, MissingColourElementsOrAttributesKeepTheDefaults) {
     const struct {
         const char* xml;
         myColor background;
@@ -172,7 +172,7 @@ TEST(Drawable, MissingColourElementsOrAttributesKeepTheDefaults) {
     }
 }
 
-TEST(Drawable, LegacyColoursReadAfterTheirLabelsWithEitherLineEnd) {
+TEST(myDrawable, LegacyColoursReadAfterTheirLabelsWithEitherLineEnd) {
     for (const char* eol : {"\n", "\r\n"}) {
         // The label is 10 characters; the line end before it counts as the 11th.
         std::istringstream in(myLegacyLines(std::string("x") + eol + "Background1 2 3" + eol +

@@ -20,7 +20,7 @@ std::vector<wxPoint> Vertices(myLine& line) {
 
 } // namespace
 
-TEST(Line, NearestPointTakesTheFirstOfEquallyNearVerticesAndTruncatesTheDistance) {
+TEST(myLine, NearestPointTakesTheFirstOfEquallyNearVerticesAndTruncatesTheDistance) {
     const struct {
         wxPoint p;
         int index;
@@ -46,7 +46,7 @@ TEST(Line, NearestPointTakesTheFirstOfEquallyNearVerticesAndTruncatesTheDistance
     EXPECT_EQ(distance, 9);
 }
 
-TEST(Line, HitSegmentFindsTheFirstSegmentWithinTolerance) {
+TEST(myLine, HitSegmentFindsTheFirstSegmentWithinTolerance) {
     const struct {
         std::initializer_list<wxPoint> vertices;
         wxPoint p;
@@ -70,7 +70,7 @@ TEST(Line, HitSegmentFindsTheFirstSegmentWithinTolerance) {
     }
 }
 
-TEST(Line, LineCoefficientsUseAnUpwardYAndAHugeSlopeForSteepSegments) {
+TEST(myLine, LineCoefficientsUseAnUpwardYAndAHugeSlopeForSteepSegments) {
     const struct {
         wxPoint a, b;
         double slope, intercept;
@@ -94,7 +94,7 @@ TEST(Line, LineCoefficientsUseAnUpwardYAndAHugeSlopeForSteepSegments) {
     EXPECT_EQ(intercept, 8);
 }
 
-TEST(Line, VertexEditingKeepsOrderAndIgnoresOutOfRangeIndices) {
+TEST(myLine, VertexEditingKeepsOrderAndIgnoresOutOfRangeIndices) {
     myLine line = LineOf({{0, 0}, {10, 0}});
     line.InsertPoint(1, wxPoint(5, 5));
     line.InsertPoint(3, wxPoint(20, 0));

@@ -61,7 +61,7 @@ struct Fixture {
 
 } // namespace
 
-TEST(LoLink, ConnectCrossesTheBoxesOnTheLineThroughThePressPoints) {
+TEST(myLoLink, ConnectCrossesTheBoxesOnTheLineThroughThePressPoints) {
     struct Box {
         int l, t, r, b;
     };
@@ -106,7 +106,7 @@ TEST(LoLink, ConnectCrossesTheBoxesOnTheLineThroughThePressPoints) {
     }
 }
 
-TEST(LoLink, SelfLinkLoopsOutOfTheNearerSide) {
+TEST(myLoLink, SelfLinkLoopsOutOfTheNearerSide) {
     const struct {
         wxPoint a, b;
         Points expected;
@@ -127,7 +127,7 @@ TEST(LoLink, SelfLinkLoopsOutOfTheNearerSide) {
     }
 }
 
-TEST(LoLink, DragMovesBendsInsertsThemAndSlidesEndsAlongTheirSide) {
+TEST(myLoLink, DragMovesBendsInsertsThemAndSlidesEndsAlongTheirSide) {
     const Points bent = {{100, 50}, {200, 150}, {300, 50}};
     const struct {
         const char* what;
@@ -156,7 +156,7 @@ TEST(LoLink, DragMovesBendsInsertsThemAndSlidesEndsAlongTheirSide) {
     }
 }
 
-TEST(LoLink, EndsOnANodeThatForbidsSlidingStayPut) {
+TEST(myLoLink, EndsOnANodeThatForbidsSlidingStayPut) {
     auto a = std::make_unique<FixedEndsNode>();
     a->SetRect({0, 0}, {100, 100});
     auto b = NewNode({300, 0}, {400, 100});
@@ -167,7 +167,7 @@ TEST(LoLink, EndsOnANodeThatForbidsSlidingStayPut) {
     EXPECT_EQ(PointsOf(link), (Points{{100, 50}, {300, 60}}));
 }
 
-TEST(LoLink, DragAwayFromTheVerticesMovesASelfLinkWholeWhenItsEndsMaySlide) {
+TEST(myLoLink, DragAwayFromTheVerticesMovesASelfLinkWholeWhenItsEndsMaySlide) {
     auto node = NewNode({50, 0}, {150, 60});
     myLoLink link(false);
     link.Connect(node.get(), node.get(), {100, 10}, {102, 40});
@@ -177,7 +177,7 @@ TEST(LoLink, DragAwayFromTheVerticesMovesASelfLinkWholeWhenItsEndsMaySlide) {
     EXPECT_EQ(PointsOf(link), (Points{{150, 15}, {180, 15}, {180, 45}, {150, 45}}));
 }
 
-TEST(LoLink, CanMoveOnlyWhileBothEndsStayStrictlyInsideTheirSides) {
+TEST(myLoLink, CanMoveOnlyWhileBothEndsStayStrictlyInsideTheirSides) {
     const struct {
         wxPoint startEnd;
         int dx, dy;
@@ -200,7 +200,7 @@ TEST(LoLink, CanMoveOnlyWhileBothEndsStayStrictlyInsideTheirSides) {
     EXPECT_EQ(PointsOf(*f.link), (Points{{100, 60}, {300, 60}}));
 }
 
-TEST(LoLink, FollowsItsNodesWhenTheyMoveOrAreResized) {
+TEST(myLoLink, FollowsItsNodesWhenTheyMoveOrAreResized) {
     const Points bent = {{100, 50}, {150, 50}, {250, 50}, {300, 50}};
     const struct {
         const char* what;
@@ -235,7 +235,7 @@ TEST(LoLink, FollowsItsNodesWhenTheyMoveOrAreResized) {
     EXPECT_EQ(PointsOf(*moved.link), (Points{{100, 50}, {151, 51}, {251, 51}, {310, 55}}));
 }
 
-TEST(LoLink, SelfLinkFollowsAResizeWithAllItsBends) {
+TEST(myLoLink, SelfLinkFollowsAResizeWithAllItsBends) {
     auto node = NewNode({50, 0}, {150, 60});
     myLoLink link(false);
     link.Connect(node.get(), node.get(), {100, 10}, {102, 40});
@@ -245,7 +245,7 @@ TEST(LoLink, SelfLinkFollowsAResizeWithAllItsBends) {
     EXPECT_EQ(PointsOf(link), (Points{{170, 20}, {200, 10}, {200, 40}, {170, 50}}));
 }
 
-TEST(LoLink, MergeCollinearRemovesBendsBetweenNearlyAlignedSegments) {
+TEST(myLoLink, MergeCollinearRemovesBendsBetweenNearlyAlignedSegments) {
     const struct {
         const char* what;
         Points before, after;
@@ -268,7 +268,7 @@ TEST(LoLink, MergeCollinearRemovesBendsBetweenNearlyAlignedSegments) {
     }
 }
 
-TEST(LoLink, HitWithinThreePixelsOfASegment) {
+TEST(myLoLink, HitWithinThreePixelsOfASegment) {
     Fixture f({{100, 50}, {200, 150}, {300, 50}});
     EXPECT_TRUE(f.link->Contains({150, 103}));
     EXPECT_FALSE(f.link->Contains({150, 105}));
@@ -277,7 +277,7 @@ TEST(LoLink, HitWithinThreePixelsOfASegment) {
     EXPECT_EQ((std::vector<int>{l, r, t, b}), (std::vector<int>{100, 300, 50, 150}));
 }
 
-TEST(LoLink, DrawRedrawsItsNodesUnlessSelected) {
+TEST(myLoLink, DrawRedrawsItsNodesUnlessSelected) {
     Fixture f;
     f.link->Draw();
     EXPECT_EQ(Shapes(f.log), (Log{"link:1", "a:1", "b:1"}));
@@ -287,7 +287,7 @@ TEST(LoLink, DrawRedrawsItsNodesUnlessSelected) {
     EXPECT_EQ(Shapes(f.log), Log{"link:1"});
 }
 
-TEST(LoLink, CopiedOnlyWithBothNodesAndTheCopyIsNotAttached) {
+TEST(myLoLink, CopiedOnlyWithBothNodesAndTheCopyIsNotAttached) {
     Fixture f;
     f.a->Select(true);
     EXPECT_FALSE(f.link->CanCopy());
@@ -305,7 +305,7 @@ TEST(LoLink, CopiedOnlyWithBothNodesAndTheCopyIsNotAttached) {
     EXPECT_FALSE(copy->HasBackgroundColour());
 }
 
-TEST(LoLink, WritesItsPartAndReadsItBackThroughPlaceholders) {
+TEST(myLoLink, WritesItsPartAndReadsItBackThroughPlaceholders) {
     Fixture f;
     TiXmlElement element("element");
     f.link->SaveXml(&element);
@@ -332,7 +332,7 @@ TEST(LoLink, WritesItsPartAndReadsItBackThroughPlaceholders) {
     EXPECT_EQ(PointsOf(read), PointsOf(*f.link));
 }
 
-TEST(LoLink, DamagedLinksAreSafeToQueryEditSaveAndDelete) {
+TEST(myLoLink, DamagedLinksAreSafeToQueryEditSaveAndDelete) {
     myLoLink other(false);
     Log log;
     auto node = NewNode({0, 0}, {100, 100});
@@ -390,7 +390,7 @@ TEST(LoLink, DamagedLinksAreSafeToQueryEditSaveAndDelete) {
     unresolved.LoadXml(doc.RootElement());
 }
 
-TEST(LoLink, LegacyRecordsReadWithEitherLineEndAndStopAtBrokenCounts) {
+TEST(myLoLink, LegacyRecordsReadWithEitherLineEndAndStopAtBrokenCounts) {
     const struct {
         const char* file;
         Points points;

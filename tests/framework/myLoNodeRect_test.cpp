@@ -24,7 +24,7 @@ void Resize(myLoNodeRect& node, wxPoint from, std::initializer_list<wxPoint> pat
 
 } // namespace
 
-TEST(LoNodeRect, HitTestReportsTheTwoPixelBandInsideTheEdges) {
+TEST(myLoNodeRect, HitTestReportsTheTwoPixelBandInsideTheEdges) {
     auto node = NewNode<myLoNodeRect>({10, 10}, {110, 60}, true);
     const struct {
         wxPoint p;
@@ -46,7 +46,7 @@ TEST(LoNodeRect, HitTestReportsTheTwoPixelBandInsideTheEdges) {
     EXPECT_TRUE(onBorder);
 }
 
-TEST(LoNodeRect, DragMovesTheNearerCornerAlongTheAllowedAxes) {
+TEST(myLoNodeRect, DragMovesTheNearerCornerAlongTheAllowedAxes) {
     const struct {
         const char* what;
         wxPoint from;
@@ -74,7 +74,7 @@ TEST(LoNodeRect, DragMovesTheNearerCornerAlongTheAllowedAxes) {
     }
 }
 
-TEST(LoNodeRect, CornerStopsAtTheOppositeOneAndFollowsThePointerBack) {
+TEST(myLoNodeRect, CornerStopsAtTheOppositeOneAndFollowsThePointerBack) {
     auto node = NewNode<myLoNodeRect>({10, 10}, {110, 60}, true);
     Log log;
     Record(*node, "n", log);
@@ -95,7 +95,7 @@ TEST(LoNodeRect, CornerStopsAtTheOppositeOneAndFollowsThePointerBack) {
     EXPECT_EQ(node->GetTopLeft(), wxPoint(70, 40));
 }
 
-TEST(LoNodeRect, AttachedLinksFollowTheResize) {
+TEST(myLoNodeRect, AttachedLinksFollowTheResize) {
     auto a = NewNode<myLoNodeRect>({10, 10}, {110, 60}, true);
     auto b = NewNode<myLoNodeRect>({200, 10}, {300, 60}, true);
     myLoLink link(false);

@@ -41,7 +41,7 @@ std::vector<int> LinkIds(const myLoNode& node) {
 
 } // namespace
 
-TEST(LoNode, EveryLayoutObjectTakesTheNextNumberPlaceholdersIncluded) {
+TEST(myLoNode, EveryLayoutObjectTakesTheNextNumberPlaceholdersIncluded) {
     myLoNode first(false);
     myLoNode second(false);
     EXPECT_EQ(second.GetObjId(), first.GetObjId() + 1);
@@ -54,7 +54,7 @@ TEST(LoNode, EveryLayoutObjectTakesTheNextNumberPlaceholdersIncluded) {
     EXPECT_EQ(after.GetObjId(), reader.GetObjId() + 2);
 }
 
-TEST(LoNode, MoveCarriesLinkEndsOnlyWhenLinksFollow) {
+TEST(myLoNode, MoveCarriesLinkEndsOnlyWhenLinksFollow) {
     Pair pair;
     pair.a->MoveBy(5, 0);
     EXPECT_EQ(pair.a->GetTopLeft(), wxPoint(15, 10));
@@ -67,7 +67,7 @@ TEST(LoNode, MoveCarriesLinkEndsOnlyWhenLinksFollow) {
     EXPECT_EQ(*pair.link->GetPoint(1), wxPoint(200, 35));
 }
 
-TEST(LoNode, DrawEraseAndOutlineTakeTheLinksAlongWhenTheyFollow) {
+TEST(myLoNode, DrawEraseAndOutlineTakeTheLinksAlongWhenTheyFollow) {
     Pair pair;
     pair.a->Erase();
     pair.a->DrawOutline();
@@ -81,7 +81,7 @@ TEST(LoNode, DrawEraseAndOutlineTakeTheLinksAlongWhenTheyFollow) {
     EXPECT_EQ(Shapes(pair.log), (Log{"a:4", "a:1"}));
 }
 
-TEST(LoNode, SelectingSelectsLinksWhoseOtherEndIsSelectedAndDeselectingClearsAll) {
+TEST(myLoNode, SelectingSelectsLinksWhoseOtherEndIsSelectedAndDeselectingClearsAll) {
     Pair pair;
     pair.a->Select(true);
     EXPECT_FALSE(pair.link->IsSelected());
@@ -95,7 +95,7 @@ TEST(LoNode, SelectingSelectsLinksWhoseOtherEndIsSelectedAndDeselectingClearsAll
     EXPECT_FALSE(pair.link->IsSelected());
 }
 
-TEST(LoNode, SetRectShowsTheLinksTheOldRectangle) {
+TEST(myLoNode, SetRectShowsTheLinksTheOldRectangle) {
     Pair pair;
     pair.b->SetRect(wxPoint(220, 10), wxPoint(300, 60));
     // The end moved with the left side only because the link saw where that side was.
@@ -103,7 +103,7 @@ TEST(LoNode, SetRectShowsTheLinksTheOldRectangle) {
     EXPECT_EQ(pair.b->GetTopLeft(), wxPoint(220, 10));
 }
 
-TEST(LoNode, WouldCutLinksWhenAnEndWouldLieOnOrOutsideTheMovedBox) {
+TEST(myLoNode, WouldCutLinksWhenAnEndWouldLieOnOrOutsideTheMovedBox) {
     Pair pair; // a's end is on its right side at (110, 35)
     const struct {
         int dx, dy;
@@ -116,7 +116,7 @@ TEST(LoNode, WouldCutLinksWhenAnEndWouldLieOnOrOutsideTheMovedBox) {
         EXPECT_EQ(pair.a->WouldCutLinks(c.dx, c.dy), c.cuts) << c.dx << "," << c.dy;
 }
 
-TEST(LoNode, ResolveRefsKeepsOrderAndDropsUnknownNumbersAndNodes) {
+TEST(myLoNode, ResolveRefsKeepsOrderAndDropsUnknownNumbersAndNodes) {
     Pair pair;
     myLoLink other(false);
     myLoNode reader(false);
@@ -137,7 +137,7 @@ TEST(LoNode, ResolveRefsKeepsOrderAndDropsUnknownNumbersAndNodes) {
     EXPECT_EQ(reader.GetLinks()[0], &other);
 }
 
-TEST(LoNode, WritesItsPartAndReadsItBack) {
+TEST(myLoNode, WritesItsPartAndReadsItBack) {
     Pair pair;
     pair.a->SetBackgroundColour(myColor(1, 2, 3));
     TiXmlElement element("element");
@@ -165,7 +165,7 @@ TEST(LoNode, WritesItsPartAndReadsItBack) {
     EXPECT_NE(Print(empty).find("<links num=\"0\" />"), std::string::npos);
 }
 
-TEST(LoNode, ObjectNumberTextIsReadLikeAtoiWithinTheIntRange) {
+TEST(myLoNode, ObjectNumberTextIsReadLikeAtoiWithinTheIntRange) {
     const struct {
         const char* xml;
         int objId;
@@ -189,7 +189,7 @@ TEST(LoNode, ObjectNumberTextIsReadLikeAtoiWithinTheIntRange) {
     }
 }
 
-TEST(LoNode, MissingGeometryKeepsTheDefaults) {
+TEST(myLoNode, MissingGeometryKeepsTheDefaults) {
     TiXmlDocument doc;
     doc.Parse("<e><ptul X=\"5\" /><ptdr Y=\"9\" /></e>");
     myLoNode node(false);
@@ -199,7 +199,7 @@ TEST(LoNode, MissingGeometryKeepsTheDefaults) {
     EXPECT_TRUE(node.GetLinks().empty());
 }
 
-TEST(LoNode, LegacyRecordsReadWithEitherLineEndAndStopAtBrokenCounts) {
+TEST(myLoNode, LegacyRecordsReadWithEitherLineEndAndStopAtBrokenCounts) {
     const struct {
         const char* file;
         wxPoint topLeft, bottomRight;
@@ -225,7 +225,7 @@ TEST(LoNode, LegacyRecordsReadWithEitherLineEndAndStopAtBrokenCounts) {
     }
 }
 
-TEST(LoNode, EitherOfANodeAndItsLinkMayGoFirst) {
+TEST(myLoNode, EitherOfANodeAndItsLinkMayGoFirst) {
     {
         Pair pair;
         pair.a.reset();
@@ -240,7 +240,7 @@ TEST(LoNode, EitherOfANodeAndItsLinkMayGoFirst) {
     EXPECT_TRUE(pair.b->GetLinks().empty());
 }
 
-TEST(ObjIdMap, TheFirstObjectWithANumberWinsWhateverItsKind) {
+TEST(myObjIdMap, TheFirstObjectWithANumberWinsWhateverItsKind) {
     myLoNode node(false);
     myLoLink first(false), second(false);
     myDrawable plain(false);

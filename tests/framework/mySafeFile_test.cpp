@@ -16,7 +16,7 @@ bool WriteText(FILE* f, const char* text) {
 
 } // namespace
 
-TEST(SafeFile, ReplacesTheTargetOnlyWhenTheWriterSucceeds) {
+TEST(mySafeFile, ReplacesTheTargetOnlyWhenTheWriterSucceeds) {
     TempDir dir;
     const std::string path = dir.Write("diagram.kcd", "old");
 
@@ -31,13 +31,13 @@ TEST(SafeFile, ReplacesTheTargetOnlyWhenTheWriterSucceeds) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
-TEST(SafeFile, FailsWhenTheFolderIsMissing) {
+TEST(mySafeFile, FailsWhenTheFolderIsMissing) {
     TempDir dir;
     EXPECT_FALSE(mySaveFileSafely(dir.File("missing/d.kcd"), [](FILE*) { return true; }));
     EXPECT_FALSE(mySaveFileSafely("", [](FILE*) { return true; }));
 }
 
-TEST(SafeFile, KeepsPermissionsAndLinks) {
+TEST(mySafeFile, KeepsPermissionsAndLinks) {
     TempDir dir;
     const std::string real = dir.Write("real.kcd", "old");
     ASSERT_EQ(chmod(real.c_str(), 0640), 0);
@@ -53,7 +53,7 @@ TEST(SafeFile, KeepsPermissionsAndLinks) {
     EXPECT_EQ(ReadBytes(real), "new");
 }
 
-TEST(SafeFile, OnlyRegularFilesAreReadable) {
+TEST(mySafeFile, OnlyRegularFilesAreReadable) {
     TempDir dir;
     EXPECT_TRUE(myIsRegularFile(dir.Write("a.kcd", "x")));
     EXPECT_FALSE(myIsRegularFile(dir.Path()));

@@ -2,7 +2,7 @@
 
 #include "framework/myTextConv.h"
 
-TEST(TextConversion, BytesToGuiText) {
+TEST(myTextConv, BytesToGuiText) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -28,7 +28,7 @@ TEST(TextConversion, BytesToGuiText) {
     }
 }
 
-TEST(TextConversion, GuiTextIsWrittenAsUtf8AndReadBackUnchanged) {
+TEST(myTextConv, GuiTextIsWrittenAsUtf8AndReadBackUnchanged) {
     const wxString texts[] = {wxString(), "plain", wxString(L"Gr\u00F6\u00DFe \u20AC")};
     for (const wxString& text : texts)
         EXPECT_EQ(myToGui(myFromGui(text)), text);

@@ -2,7 +2,7 @@
 
 #include "framework/umlPathUtil.h"
 
-TEST(VersionAtLeast, ComparesDottedPartsByLengthThenBytes) {
+TEST(umlVersionAtLeast, ComparesDottedPartsByLengthThenBytes) {
     struct Case {
         const char* version;
         const char* minimum;
@@ -30,7 +30,7 @@ TEST(VersionAtLeast, ComparesDottedPartsByLengthThenBytes) {
     }
 }
 
-TEST(PathParts, SplitsFolderAndFileName) {
+TEST(umlPathUtil, SplitsFolderAndFileName) {
     struct Case {
         const char* path;
         const char* dir;

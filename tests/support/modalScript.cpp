@@ -9,7 +9,7 @@ ModalScript::ModalScript() {
 
 ModalScript::~ModalScript() {
     Unregister();
-    EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " scripted dialog(s) never shown";
+    EXPECT_TRUE(steps.empty()) << steps.size() << " scripted dialog(s) never shown";
 }
 
 ModalScript& ModalScript::Answer(int id) {
@@ -17,18 +17,18 @@ ModalScript& ModalScript::Answer(int id) {
 }
 
 ModalScript& ModalScript::Then(Step step) {
-    m_steps.push_back(std::move(step));
+    steps.push_back(std::move(step));
     return *this;
 }
 
 int ModalScript::Enter(wxDialog* dialog) {
-    ++m_shown;
-    if (m_steps.empty()) {
+    ++shown;
+    if (steps.empty()) {
         ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().utf8_str() << "\"";
         return wxID_CANCEL;
     }
-    Step step = std::move(m_steps.front());
-    m_steps.pop_front();
+    Step step = std::move(steps.front());
+    steps.pop_front();
     return step(dialog);
 }
 

@@ -21,15 +21,15 @@ public:
     ModalScript& Answer(int id);
     ModalScript& Then(Step step);
 
-    int Shown() const { return m_shown; }
+    int Shown() const { return shown; }
 
 protected:
     int Enter(wxDialog* dialog) override;
     void Exit(wxDialog* dialog) override;
 
 private:
-    std::deque<Step> m_steps;
-    int m_shown = 0;
+    std::deque<Step> steps;
+    int shown = 0;
 };
 
 #endif

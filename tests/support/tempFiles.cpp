@@ -13,24 +13,24 @@ TempDir::TempDir() {
     std::string pattern = wxFileName::GetTempDir().utf8_string() + "/plotra-test-XXXXXX";
     if (!mkdtemp(pattern.data()))
         ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
-    m_path = pattern;
+    path = pattern;
 }
 
 TempDir::~TempDir() {
-    if (!m_path.empty())
-        wxFileName::Rmdir(wxString::FromUTF8(m_path), wxPATH_RMDIR_RECURSIVE);
+    if (!path.empty())
+        wxFileName::Rmdir(wxString::FromUTF8(path), wxPATH_RMDIR_RECURSIVE);
 }
 
 std::string TempDir::File(const std::string& name) const {
-    return m_path + "/" + name;
+    return path + "/" + name;
 }
 
 std::string TempDir::Write(const std::string& name, const std::string& bytes) const {
-    const std::string path = File(name);
-    std::ofstream out(path, std::ios::binary);
+    const std::string file = File(name);
+    std::ofstream out(file, std::ios::binary);
     out << bytes;
-    EXPECT_TRUE(out.good()) << "cannot write " << path;
-    return path;
+    EXPECT_TRUE(out.good()) << "cannot write " << file;
+    return file;
 }
 
 std::string ReadBytes(const std::string& path) {
@@ -45,12 +45,11 @@ std::string TestData(const std::string& relative) {
 }
 
 TempConfig::TempConfig()
-    : m_file(m_dir.File("plotra.ini")),
-      m_config(
-          new wxFileConfig("Plotra", "", wxString::FromUTF8(m_file), "", wxCONFIG_USE_LOCAL_FILE)),
-      m_previous(wxConfigBase::Set(m_config)) {}
+    : file(dir.File("plotra.ini")),
+      config(new wxFileConfig("Plotra", "", wxString::FromUTF8(file), "", wxCONFIG_USE_LOCAL_FILE)),
+      previous(wxConfigBase::Set(config)) {}
 
 TempConfig::~TempConfig() {
-    wxConfigBase::Set(m_previous);
-    delete m_config;
+    wxConfigBase::Set(previous);
+    delete config;
 }

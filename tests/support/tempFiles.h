@@ -13,14 +13,14 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::string& Path() const { return m_path; }
+    const std::string& Path() const { return path; }
     // The path of a file in the folder (the file is not created).
     std::string File(const std::string& name) const;
     // Writes bytes to a file in the folder and returns its path.
     std::string Write(const std::string& name, const std::string& bytes) const;
 
 private:
-    std::string m_path;
+    std::string path;
 };
 
 // Reads a whole file as bytes; empty when it cannot be read.
@@ -38,14 +38,14 @@ public:
     TempConfig(const TempConfig&) = delete;
     TempConfig& operator=(const TempConfig&) = delete;
 
-    wxConfigBase* Config() const { return m_config; }
-    const std::string& Path() const { return m_file; }
+    wxConfigBase* Config() const { return config; }
+    const std::string& Path() const { return file; }
 
 private:
-    TempDir m_dir;
-    std::string m_file;
-    wxConfigBase* m_config;
-    wxConfigBase* m_previous;
+    TempDir dir;
+    std::string file;
+    wxConfigBase* config;
+    wxConfigBase* previous;
 };
 
 #endif
