@@ -199,12 +199,15 @@ TEST_F(FileTypes, StartUpRewritesAllSixAndNotifiesOnceWhenAnEntryIsMissing) {
     const std::string package = umlKeyStore::MimePackage();
     const std::string entry = umlKeyStore::DesktopEntry();
     const std::string icon = umlKeyStore::IconFile();
-    const auto edit = [](const std::string& path, const std::string& from, const std::string& to) {
-        const std::string bytes = Replaced(ReadBytes(path), from, to);
+    const auto put = [](const std::string& path, const std::string& bytes) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         ASSERT_NE(file, nullptr);
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
+    };
+    const auto edit = [&put](const std::string& path, const std::string& from,
+                             const std::string& to) {
+        put(path, Replaced(ReadBytes(path), from, to));
     };
     const Case cases[] = {
         {"all present", [] {}, false},
@@ -223,6 +226,16 @@ TEST_F(FileTypes, StartUpRewritesAllSixAndNotifiesOnceWhenAnEntryIsMissing) {
         {"damaged package",
          [&] { truncate(package.c_str(), static_cast<off_t>(ReadBytes(package).size() / 2)); },
          true},
+        {"package nested too deep to parse",
+         [&] {
+             std::string nested;
+             for (int i = 0; i < 100000; ++i)
+                 nested += "<mime-type type=\"application/x-plotra-kpj\">";
+             put(package, "<mime-info>" + nested);
+         },
+         true},
+        {"desktop entry keys outside their group",
+         [&] { edit(entry, "[Desktop Entry]", "[Desktop Action open]"); }, true},
         {"nothing registered",
          [&] {
              unlink(package.c_str());
