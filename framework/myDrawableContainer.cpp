@@ -1,7 +1,6 @@
 #include "framework/myDrawableContainer.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -20,23 +19,6 @@ const char* const kUntitled = "Untitled";
 
 // Far beyond what any diagram needs; deeper input is damaged or hostile.
 const int kMaxXmlDepth = 256;
-
-bool ReadFileBytes(const std::string& path, std::string* bytes) {
-    if (!myIsRegularFile(path))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0)
-        return false;
-    bytes->resize(static_cast<std::size_t>(size));
-    in.read(bytes->data(), size);
-    bytes->resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
-}
 
 // Where the content starts after an optional UTF-8 byte order mark.
 std::size_t ContentStart(const std::string& bytes) {
@@ -93,7 +75,7 @@ bool myDrawableContainer::Load(const char* path) {
         return false;
     objects.clear();
     std::string bytes;
-    if (ReadFileBytes(fileName, &bytes) && ReadContent(bytes))
+    if (myReadFileBytes(fileName, &bytes) && ReadContent(bytes))
         return true;
     fileName.clear();
     return false;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 #include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,4 +63,21 @@ bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>&
 bool myIsRegularFile(const std::string& path) {
     struct stat st;
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool myReadFileBytes(const std::string& path, std::string* bytes) {
+    if (!myIsRegularFile(path))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0)
+        return false;
+    bytes->resize(static_cast<std::size_t>(size));
+    in.read(bytes->data(), size);
+    bytes->resize(static_cast<std::size_t>(in.gcount()));
+    return !in.bad();
 }

@@ -15,4 +15,7 @@ bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>&
 // Whether the path names a regular file (following links); readers refuse anything else.
 bool myIsRegularFile(const std::string& path);
 
+// Reads a whole regular file into bytes; false for anything else or when reading fails.
+bool myReadFileBytes(const std::string& path, std::string* bytes);
+
 #endif

@@ -44,6 +44,24 @@ std::string TestData(const std::string& relative) {
     return std::string(PLOTRA_TEST_DATA) + "/" + relative;
 }
 
+TempEnv::TempEnv(const char* name, const char* value) : m_name(name) {
+    const char* previous = std::getenv(name);
+    m_was = previous != nullptr;
+    if (previous)
+        m_previous = previous;
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+}
+
+TempEnv::~TempEnv() {
+    if (m_was)
+        setenv(m_name.c_str(), m_previous.c_str(), 1);
+    else
+        unsetenv(m_name.c_str());
+}
+
 TempConfig::TempConfig()
     : file(dir.File("plotra.ini")),
       config(new wxFileConfig("Plotra", "", wxString::FromUTF8(file), "", wxCONFIG_USE_LOCAL_FILE)),

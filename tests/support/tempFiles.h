@@ -29,6 +29,21 @@ std::string ReadBytes(const std::string& path);
 // The path of a fixture file under tests/data.
 std::string TestData(const std::string& relative);
 
+// An environment variable set (or, with a null value, removed) for the lifetime of this object;
+// its previous state is restored afterwards.
+class TempEnv {
+public:
+    TempEnv(const char* name, const char* value);
+    ~TempEnv();
+    TempEnv(const TempEnv&) = delete;
+    TempEnv& operator=(const TempEnv&) = delete;
+
+private:
+    std::string m_name;
+    bool m_was;
+    std::string m_previous;
+};
+
 // A wxFileConfig on a temporary file, current for the lifetime of this object; the previous
 // configuration is restored afterwards. Keeps tests away from the developer's own settings.
 class TempConfig {
