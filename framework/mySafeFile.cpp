@@ -30,20 +30,35 @@ mode_t ModeFor(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// A hidden name beside the target, so that a crash in the middle of a save leaves no visible
+// clutter in the user's folder.
+std::string TempPattern(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    return target.substr(0, name) + "." + target.substr(name) + ".XXXXXX";
+}
+
+// Removes the temporary file without losing the error that made the save fail.
+void Discard(const std::string& temp) {
+    const int error = errno;
+    unlink(temp.c_str());
+    errno = error;
+}
+
 } // namespace
 
 bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>& writer) {
     if (path.empty())
         return false;
     const std::string target = ResolveTarget(path);
-    std::string temp = target + ".XXXXXX";
+    std::string temp = TempPattern(target);
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         return false;
     FILE* file = fdopen(fd, "wb");
     if (!file) {
         close(fd);
-        unlink(temp.c_str());
+        Discard(temp);
         return false;
     }
     // Only this thread sees the stream: skip stdio's per-call locking, and write in large
@@ -56,7 +71,7 @@ bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>&
     ok = (fclose(file) == 0) && ok;
     ok = ok && rename(temp.c_str(), target.c_str()) == 0;
     if (!ok)
-        unlink(temp.c_str());
+        Discard(temp);
     return ok;
 }
 

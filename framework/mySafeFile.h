@@ -6,10 +6,11 @@
 #include <string>
 
 // Writes a file so that it is either wholly replaced or left as it was: the writer prints onto a
-// temporary file in the same folder, which is flushed, synced and closed with every step
-// checked, then renamed over the target. Returns false (and removes the temporary file) when the
-// writer returns false or any step fails. The path is the file system's bytes; a symbolic link
-// is followed, so the file it names is replaced and the link stays.
+// hidden temporary file in the same folder (".name.XXXXXX"), which is flushed, synced and closed
+// with every step checked, then renamed over the target. Returns false (and removes the
+// temporary file) when the writer returns false or any step fails; errno then tells why. The path
+// is the file system's bytes; a symbolic link is followed, so the file it names is replaced and the
+// link stays.
 bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>& writer);
 
 // Whether the path names a regular file (following links); readers refuse anything else.

@@ -1,4 +1,7 @@
+#include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,17 +26,28 @@ TEST(mySafeFile, ReplacesTheTargetOnlyWhenTheWriterSucceeds) {
     EXPECT_FALSE(mySaveFileSafely(path, [](FILE* f) { return WriteText(f, "half") && false; }));
     EXPECT_EQ(ReadBytes(path), "old");
 
-    EXPECT_TRUE(mySaveFileSafely(path, [](FILE* f) { return WriteText(f, "new"); }));
+    // The writer prints onto a hidden file beside the target.
+    namespace fs = std::filesystem;
+    std::vector<std::string> whileWriting;
+    EXPECT_TRUE(mySaveFileSafely(path, [&](FILE* f) {
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            whileWriting.push_back(entry.path().filename().string());
+        return WriteText(f, "new");
+    }));
     EXPECT_EQ(ReadBytes(path), "new");
+    ASSERT_EQ(whileWriting.size(), 2u);
+    const std::string& temp = whileWriting[0] == "diagram.kcd" ? whileWriting[1] : whileWriting[0];
+    EXPECT_EQ(temp.rfind(".diagram.kcd.", 0), 0u) << temp;
 
     // No temporary file is left behind either way.
-    namespace fs = std::filesystem;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
 TEST(mySafeFile, FailsWhenTheFolderIsMissing) {
     TempDir dir;
+    errno = 0;
     EXPECT_FALSE(mySaveFileSafely(dir.File("missing/d.kcd"), [](FILE*) { return true; }));
+    EXPECT_EQ(errno, ENOENT) << "the reason is kept for the message";
     EXPECT_FALSE(mySaveFileSafely("", [](FILE*) { return true; }));
 }
 
