@@ -5,6 +5,8 @@
 
 #include <wx/pen.h>
 
+#include "classdiagram/umlCdDrawTools.h"
+
 class umlObjNodeView;
 
 // Margin between a named box's edges and its texts, shared by the boxes and their fitting.
@@ -14,11 +16,11 @@ const int umlBoxMargin = 5;
 // Returns the y below it.
 int umlDrawBoxHeader(umlObjNodeView& view, const std::string& name, int left, int width, int y);
 
-// Selects the line pen for a box's outline while it lives, then the element's own pen again,
-// which the inner lines and texts use.
+// Selects the line pen of a style (the kind's) for a box's outline while it lives, then the
+// element's own pen again, which the inner lines and texts use.
 class umlLinePenScope {
 public:
-    umlLinePenScope();
+    explicit umlLinePenScope(const myDrawStyle& style = gCdStyle);
     ~umlLinePenScope();
     umlLinePenScope(const umlLinePenScope&) = delete;
     umlLinePenScope& operator=(const umlLinePenScope&) = delete;
