@@ -4,17 +4,36 @@
 // What the tests of every further diagram kind's document share: a document as text, saved
 // bytes, and the pixels of a picture.
 
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include <wx/image.h>
 
+#include "classdiagram/cdCanvas.h"
 #include "framework/UmlDiagram.h"
+#include "framework/myDrawStyle.h"
 #include "framework/myLoLink.h"
 #include "framework/myLoNode.h"
 #include "support/tempFiles.h"
+
+// A white canvas with the class diagrams' and a kind's tools and fonts set, as the kind's window
+// sets them (its annotations begin their drawing with the class diagrams' style).
+class KindStyleCanvas : public CdCanvas {
+public:
+    explicit KindStyleCanvas(myDrawStyle& kindStyle) : style(kindStyle) {
+        style.SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
+        style.SetNoteFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
+        style.InitDrawTools();
+    }
+    ~KindStyleCanvas() { style.FreeFonts(); }
+
+private:
+    myDrawStyle& style;
+};
 
 // One line per element, in list order: what details says of it, then its box, or its ends (by
 // list position, -1 for none) and points. Two documents compare whatever numbers their objects
@@ -55,6 +74,25 @@ inline std::string SavedBytes(UmlDiagram& document, const TempDir& dir, const ch
     if (!document.SaveAs(path.c_str()))
         return "";
     return ReadBytes(path);
+}
+
+// The text of a saved document with its object numbers counted from the first one, which is 0:
+// every load renumbers the objects, in list order, from a counter that only grows.
+inline std::string WithRelativeIds(const std::string& text) {
+    static const std::regex number(R"((<objId>|id=")(\d+))");
+    std::string out;
+    long base = -1;
+    auto from = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), number), none; it != none; ++it) {
+        const long id = std::stol((*it)[2].str());
+        if (base < 0)
+            base = id;
+        out.append(from, (*it)[0].first);
+        out += (*it)[1].str() + std::to_string(id - base);
+        from = (*it)[0].second;
+    }
+    out.append(from, text.cend());
+    return out;
 }
 
 // Whether any pixel of the rectangle is of a colour near (r, g, b).
