@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/myRecordIo.h"
+
 namespace {
 
 const char* const kTags[] = {"UMLCLASS", "UMLGEN",      "UMLDEP",  "UMLASS",     "UMLAGG",
@@ -13,18 +15,11 @@ const char* const kVisibilities[] = {"Unspec", "Public", "Private", "Protected"}
 } // namespace
 
 const char* umlCdTypeToTag(int code) {
-    if (code < cdClass || code > cdRect)
-        return nullptr;
-    return kTags[code - 1];
+    return myTagOfCode(kTags, kTagCount, code);
 }
 
 int umlCdTagToType(const char* tag) {
-    if (!tag)
-        return 0;
-    for (int i = 0; i < kTagCount; ++i)
-        if (std::strcmp(tag, kTags[i]) == 0)
-            return i + 1;
-    return 0;
+    return myCodeOfTag(kTags, kTagCount, tag);
 }
 
 const char* umlVisibilityToName(int visibility) {

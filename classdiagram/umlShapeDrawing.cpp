@@ -39,8 +39,8 @@ int umlDrawBoxHeader(umlObjNodeView& view, const std::string& name, int left, in
     return y;
 }
 
-umlLinePenScope::umlLinePenScope() : kept(gCurrentDC->GetPen()) {
-    gCurrentDC->SetPen(*gCdLinePen);
+umlLinePenScope::umlLinePenScope(const myDrawStyle& style) : kept(gCurrentDC->GetPen()) {
+    gCurrentDC->SetPen(style.linePen ? *style.linePen : kept);
 }
 
 umlLinePenScope::~umlLinePenScope() {

@@ -5,6 +5,8 @@
 
 #include <wx/pen.h>
 
+#include "classdiagram/umlCdDrawTools.h"
+
 class umlObjNodeView;
 
 // Margin between a named box's edges and its texts, shared by the boxes and their fitting.
@@ -15,10 +17,10 @@ const int umlBoxMargin = 5;
 int umlDrawBoxHeader(umlObjNodeView& view, const std::string& name, int left, int width, int y);
 
 // Selects the line pen for a box's outline while it lives, then the element's own pen again,
-// which the inner lines and texts use.
+// which the inner lines and texts use. The line pen is that of the kind's drawing style.
 class umlLinePenScope {
 public:
-    umlLinePenScope();
+    explicit umlLinePenScope(const myDrawStyle& style = gCdStyle);
     ~umlLinePenScope();
     umlLinePenScope(const umlLinePenScope&) = delete;
     umlLinePenScope& operator=(const umlLinePenScope&) = delete;
