@@ -30,6 +30,14 @@ TEST(umlDiagSequenceLoad, LegacyTextFileWithEitherLineEnds) {
     }
 }
 
+TEST(umlDiagSequenceLoad, XmlFileWithoutTheFlag) {
+    umlDiagSequence doc;
+    ASSERT_TRUE(doc.Load(TestData("sequence/diagram.ksd").c_str()));
+    EXPECT_EQ(doc.GetTitle(), "Legacy order");
+    EXPECT_FALSE(doc.forceTimeSync);
+    EXPECT_EQ(Describe(doc), kLegacyDiagram);
+}
+
 TEST(umlDiagSequenceLoad, ASavedDiagramReadsBackWithItsFlag) {
     SdCanvas canvas;
     TempDir dir;
