@@ -162,10 +162,14 @@ umlSdMessage* umlDiagSequence::AddMessage(const wxPoint& press, const wxPoint& r
 }
 
 void umlDiagSequence::RemoveBoxesOf(umlSdObject* object) {
-    const std::vector<umlSdActBox*> boxes = object->actBoxes;
-    for (umlSdActBox* box : boxes)
+    // Taken off the list first, so that no box looks for itself in it when it goes.
+    std::vector<umlSdActBox*> boxes;
+    boxes.swap(object->actBoxes);
+    for (umlSdActBox* box : boxes) {
+        box->SetOwner(nullptr);
         if (objects.contains(box))
             myLoContainer::Remove(box);
+    }
 }
 
 void umlDiagSequence::Remove(myDrawable* object) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "classdiagram/umlDiagClass.h"
 #include "sequenceTestSupport.h"
 
 namespace {
@@ -299,6 +300,8 @@ TEST_F(umlDiagSequenceMoveTest, CopyAndPasteAnObjectWithItsBoxesAndMessages) {
     a->Select(true);
     EXPECT_EQ(doc.Copy(), 4) << "A, its two boxes and the self message; not m1";
     doc.SelectAll(false, false);
+    umlDiagClass otherKind;
+    EXPECT_FALSE(otherKind.CanPaste()) << "sequence elements only go into sequence diagrams";
     umlDiagSequence target;
     ASSERT_TRUE(target.CanPaste());
     EXPECT_EQ(target.Paste(nullptr, nullptr), 4);
