@@ -23,8 +23,9 @@ public:
     void CreateView() override { this->SetView(new View(static_cast<Self*>(this))); }
     // The kinds' old records put a number of their own before the annotation's record.
     void LoadText(std::istream& in) override {
+        mySkipLegacy(in, 7);
         int unused = 0;
-        myReadLegacyInt(in, 7, unused);
+        in >> unused;
         Annotation::LoadText(in);
     }
     void SaveXml(TiXmlElement* element) override { Annotation::SaveXml(element); }

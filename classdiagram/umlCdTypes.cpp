@@ -2,24 +2,23 @@
 
 #include <cstring>
 
-#include "framework/myRecordIo.h"
+#include "framework/myTagTable.h"
 
 namespace {
 
 const char* const kTags[] = {"UMLCLASS", "UMLGEN",      "UMLDEP",  "UMLASS",     "UMLAGG",
                              "UMLNOTE",  "UMLNOTELINK", "UMLTEXT", "UMLPACKAGE", "UMLRECT"};
-const int kTagCount = sizeof kTags / sizeof kTags[0];
 
 const char* const kVisibilities[] = {"Unspec", "Public", "Private", "Protected"};
 
 } // namespace
 
 const char* umlCdTypeToTag(int code) {
-    return myTagOfCode(kTags, kTagCount, code);
+    return myCodeToTag(kTags, code);
 }
 
 int umlCdTagToType(const char* tag) {
-    return myCodeOfTag(kTags, kTagCount, tag);
+    return myTagToCode(kTags, tag);
 }
 
 const char* umlVisibilityToName(int visibility) {

@@ -5,6 +5,7 @@
 
 #include <tinyxml.h>
 
+#include "classdiagram/umlAnnotationPlacing.h"
 #include "classdiagram/umlCdTypes.h"
 #include "classdiagram/umlClass.h"
 #include "classdiagram/umlNote.h"
@@ -46,12 +47,6 @@ myLoNode* AsNode(umlObj* element) {
     return dynamic_cast<myLoNode*>(element);
 }
 
-// Moves the node's top-left corner to p, keeping its size.
-void PlaceTopLeft(myLoNode* node, const wxPoint& p) {
-    const wxPoint size = node->GetBottomRight() - node->GetTopLeft();
-    node->SetRect(p, p + size);
-}
-
 } // namespace
 
 umlDiagClass::umlDiagClass() : UmlDiagram(kFormat) {}
@@ -69,22 +64,15 @@ umlPackage* umlDiagClass::AddPackage(const wxPoint& p) {
 }
 
 umlNote* umlDiagClass::AddNote(const wxPoint& p) {
-    auto* element = new umlNote;
-    element->PlaceAt(p);
-    return AddBox(element);
+    return AddBox(umlPlaceNote<umlNote>(p));
 }
 
 umlText* umlDiagClass::AddText(const wxPoint& p) {
-    auto* element = new umlText;
-    element->description = "Text";
-    PlaceTopLeft(element, p);
-    return AddBox(element);
+    return AddBox(umlPlaceText<umlText>(p));
 }
 
 umlRect* umlDiagClass::AddRect(const wxPoint& p) {
-    auto* element = new umlRect;
-    PlaceTopLeft(element, p);
-    return AddBox(element);
+    return AddBox(umlPlaceRect<umlRect>(p));
 }
 
 umlObj* umlDiagClass::ObjAt(const wxPoint& p) {
@@ -127,13 +115,7 @@ umlAgg* umlDiagClass::AddAgg(const wxPoint& p1, const wxPoint& p2) {
 }
 
 umlNoteLink* umlDiagClass::AddNoteLink(const wxPoint& p1, const wxPoint& p2) {
-    umlObj* start = ObjAt(p1);
-    umlObj* end = ObjAt(p2);
-    if (!start || !end || start == end || start->GetLinkKind() != 0 || end->GetLinkKind() != 0)
-        return nullptr;
-    if (start->type != cdNote && end->type != cdNote)
-        return nullptr;
-    return AddLink<umlNoteLink>(AsNode(start), AsNode(end), p1, p2);
+    return AddLinkWhere<umlNoteLink>(p1, p2, umlNoteLinkAllowed);
 }
 
 void umlDiagClass::SaveXmlHeaderFields(TiXmlElement* diagram) {

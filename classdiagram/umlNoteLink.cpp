@@ -2,6 +2,7 @@
 
 #include "classdiagram/umlAnnotation.h"
 #include "classdiagram/umlCdTypes.h"
+#include "classdiagram/umlNote.h"
 #include "classdiagram/umlNoteLinkView.h"
 
 umlNoteLink::umlNoteLink() {
@@ -23,4 +24,10 @@ myDrawable* umlNoteLink::Clone() const {
 
 bool umlNoteLink::IsEditable() const {
     return false;
+}
+
+bool umlNoteLinkAllowed(myLoBase* start, myLoBase* end) {
+    const auto isNote = [](myLoBase* e) { return dynamic_cast<umlNote*>(e) != nullptr; };
+    return start && end && start->GetLinkKind() == 0 && end->GetLinkKind() == 0 &&
+           (isNote(start) || isNote(end));
 }

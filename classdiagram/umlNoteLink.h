@@ -17,4 +17,8 @@ public:
     bool IsEditable() const override;
 };
 
+// Whether a note link may join the two elements: a note at either end, and at the other end an
+// element that is not a link. Every kind's notes are class-diagram notes underneath.
+bool umlNoteLinkAllowed(myLoBase* start, myLoBase* end);
+
 #endif

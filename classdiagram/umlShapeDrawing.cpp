@@ -40,7 +40,7 @@ int umlDrawBoxHeader(umlObjNodeView& view, const std::string& name, int left, in
 }
 
 umlLinePenScope::umlLinePenScope(const myDrawStyle& style) : kept(gCurrentDC->GetPen()) {
-    gCurrentDC->SetPen(style.linePen ? *style.linePen : kept);
+    gCurrentDC->SetPen(*style.linePen);
 }
 
 umlLinePenScope::~umlLinePenScope() {

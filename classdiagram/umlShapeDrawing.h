@@ -16,8 +16,8 @@ const int umlBoxMargin = 5;
 // Returns the y below it.
 int umlDrawBoxHeader(umlObjNodeView& view, const std::string& name, int left, int width, int y);
 
-// Selects the line pen for a box's outline while it lives, then the element's own pen again,
-// which the inner lines and texts use. The line pen is that of the kind's drawing style.
+// Selects the line pen of a style (the kind's) for a box's outline while it lives, then the
+// element's own pen again, which the inner lines and texts use.
 class umlLinePenScope {
 public:
     explicit umlLinePenScope(const myDrawStyle& style = gCdStyle);

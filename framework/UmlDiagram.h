@@ -97,6 +97,18 @@ protected:
         Add(link);
         return link;
     }
+    // A new link from the element under p1 to another one under p2 when allowed(start, end)
+    // holds for the two (myLoBase pointers); null, and nothing changes, otherwise.
+    template <class Link, class Allowed>
+    Link* AddLinkWhere(const wxPoint& p1, const wxPoint& p2, Allowed allowed) {
+        myLoBase* start = ElementAt(p1);
+        myLoBase* end = ElementAt(p2);
+        if (!start || !end || start == end || !allowed(start, end))
+            return nullptr;
+        auto* startNode = dynamic_cast<myLoNode*>(start);
+        auto* endNode = dynamic_cast<myLoNode*>(end);
+        return startNode && endNode ? AddLink<Link>(startNode, endNode, p1, p2) : nullptr;
+    }
 
 private:
     const umlDiagramFormat format;

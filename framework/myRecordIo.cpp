@@ -1,7 +1,5 @@
 #include "framework/myRecordIo.h"
 
-#include <cstring>
-
 #include <tinyxml.h>
 
 TiXmlElement* myXmlAddChild(TiXmlElement* element, const char* name) {
@@ -36,19 +34,6 @@ void myXmlWriteFlag(TiXmlElement* element, const char* name, bool flag) {
 
 bool myXmlReadFlag(const TiXmlElement* element, const char* name) {
     return element->FirstChildElement(name) != nullptr;
-}
-
-const char* myTagOfCode(const char* const* tags, int count, int code) {
-    return code >= 1 && code <= count ? tags[code - 1] : nullptr;
-}
-
-int myCodeOfTag(const char* const* tags, int count, const char* tag) {
-    if (!tag)
-        return 0;
-    for (int i = 0; i < count; ++i)
-        if (std::strcmp(tag, tags[i]) == 0)
-            return i + 1;
-    return 0;
 }
 
 std::string myLegacyLines(std::string_view bytes) {

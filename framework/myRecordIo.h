@@ -27,11 +27,6 @@ void myXmlWriteFlag(TiXmlElement* element, const char* name, bool flag);
 // Whether a child element named `name` exists.
 bool myXmlReadFlag(const TiXmlElement* element, const char* name);
 
-// A kind's table of type tags, code 1 first: the tag of a code (null outside the table) and the
-// code of a tag (exact and case-sensitive; 0 for any other text and for null).
-const char* myTagOfCode(const char* const* tags, int count, int code);
-int myCodeOfTag(const char* const* tags, int count, const char* tag);
-
 // The old text form as its readers take it: each CR LF read as LF, because the files were
 // written on Windows in text mode. A lone CR stays.
 std::string myLegacyLines(std::string_view bytes);

@@ -7,6 +7,7 @@
 
 #include <tinyxml.h>
 
+#include "classdiagram/umlAnnotationPlacing.h"
 #include "framework/myRecordIo.h"
 #include "sequence/umlSdAnnotations.h"
 #include "sequence/umlSdMessage.h"
@@ -50,16 +51,11 @@ umlSdObject* umlDiagSequence::AddObject(const wxPoint& p) {
 }
 
 umlSdNote* umlDiagSequence::AddNote(const wxPoint& p) {
-    auto* element = new umlSdNote;
-    element->PlaceAt(p);
-    return AddBox(element);
+    return AddBox(umlPlaceNote<umlSdNote>(p));
 }
 
 umlSdText* umlDiagSequence::AddText(const wxPoint& p) {
-    auto* element = new umlSdText;
-    element->description = "Text";
-    element->SetRect(p, p);
-    return AddBox(element);
+    return AddBox(umlPlaceText<umlSdText>(p));
 }
 
 umlSdObj* umlDiagSequence::SdAt(const wxPoint& p) {

@@ -6,7 +6,6 @@
 #include "classdiagram/umlNoteView.h"
 #include "classdiagram/umlText.h"
 #include "classdiagram/umlTextView.h"
-#include "sequence/umlSdDrawTools.h"
 #include "sequence/umlSdObj.h"
 
 // The note and the text of sequence diagrams: the class-diagram annotations with the sequence

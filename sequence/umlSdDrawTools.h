@@ -4,14 +4,12 @@
 #include <string>
 
 #include "framework/myDrawStyle.h"
-#include "framework/myLoBaseView.h"
-
-class myDrawableView;
 
 // The drawing style of sequence diagrams, which every sequence view draws and measures with.
 extern myDrawStyle gSdStyle;
 
-// The height of the sequence canvas in device pixels; lifelines run down to it.
+// The height of the sequence canvas in device pixels, kept by the sequence window as its scroll
+// area changes; lifelines run down to it.
 extern int gSdCanvasHeight;
 
 // The five drawing hooks of the sequence window, in the window's order.
@@ -21,6 +19,7 @@ inline void umlSdInitDrawTools() {
 inline void umlSdFreeFonts() {
     gSdStyle.FreeFonts();
 }
+// Puts gCurrentDC into the state every draw starts from; needs the standard font.
 inline void umlSdResetDC() {
     gSdStyle.ResetDC();
 }
@@ -39,20 +38,5 @@ inline int umlSdLineHeight(bool atDefaultZoom, bool bold) {
 inline int umlSdTextWidth(const std::string& text, bool atDefaultZoom, bool bold) {
     return gSdStyle.TextWidth(text, atDefaultZoom, bold, false);
 }
-
-// The view interface of every sequence view: pen, brush and text colour by mode, selection and
-// "Use Colors", from the sequence style.
-class umlSdObjView : public virtual myLoBaseViewInterface {
-public:
-    void BeginDraw() override;
-    void EndDraw() override;
-    ~umlSdObjView() override = default;
-};
-
-// False only while painting a view whose model lies wholly outside the clipping box.
-bool umlSdIsVisible(myDrawableViewInterface& view);
-
-// The sequence part of a view; null for null and for any other view.
-umlSdObjView* umlToSdObjView(myDrawableView* view);
 
 #endif

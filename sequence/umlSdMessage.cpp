@@ -1,10 +1,13 @@
 #include "sequence/umlSdMessage.h"
 
+#include <iterator>
+
 #include <tinyxml.h>
 #include <wx/dc.h>
 
 #include "classdiagram/umlShapeDrawing.h"
 #include "framework/myRecordIo.h"
+#include "framework/myTagTable.h"
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
 #include "sequence/umlDiagSequence.h"
@@ -13,7 +16,7 @@
 namespace {
 
 const char* const kTags[] = {"MGEN", "MSYN", "MASYN", "MRET"};
-const int kKindCount = sizeof kTags / sizeof kTags[0];
+const int kKindCount = static_cast<int>(std::size(kTags));
 
 // How each kind is drawn: the arrow style of its head and the style of its line.
 struct MessLook {
@@ -36,15 +39,15 @@ int KnownKind(int messType) {
 } // namespace
 
 const char* umlSdMessTypeToTag(int messType) {
-    return myTagOfCode(kTags, kKindCount, messType + 1);
+    return myCodeToTag(kTags, messType + 1);
 }
 
 int umlSdMessTagToType(const char* text) {
-    const int code = myCodeOfTag(kTags, kKindCount, text);
+    const int code = myTagToCode(kTags, text);
     return code == 0 ? sdMessGeneric : code - 1;
 }
 
-umlSdMessage::umlSdMessage() : myLoLink(true) {
+umlSdMessage::umlSdMessage() : umlKindElement(true) {
     type = sdMessage;
     grabRadius = 5;
     loopDistance = 40;
@@ -71,8 +74,7 @@ void umlSdMessage::LoadText(std::istream& in) {
 }
 
 void umlSdMessage::SaveXml(TiXmlElement* element) {
-    umlSdObj::SaveXml(element);
-    myLoLink::SaveXml(element);
+    umlKindElement::SaveXml(element);
     myXmlWriteText(element, "message", message)
         ->SetAttribute("messType", umlSdMessTypeToTag(KnownKind(messType)));
     myXmlWriteText(element, "guardCond", guardCond);
@@ -116,15 +118,12 @@ umlSdObject* umlSdMessage::GetToObject() const {
     return box ? box->GetOwner() : nullptr;
 }
 
-umlSdMessageView::umlSdMessageView(umlSdMessage* message) : myLoLinkView(message) {
-    arrowAtStart = false;
-    arrowAtEnd = true;
-    arrowLength = 12;
-    arrowHalfWidth = 5;
+umlSdMessageView::umlSdMessageView(umlSdMessage* message) : umlKindLinkView(message) {
+    SetArrows(arrowStyle, false, true, 12, 5);
 }
 
 void umlSdMessageView::BeginDraw() {
-    umlSdObjView::BeginDraw();
+    umlKindLinkView::BeginDraw();
     wxDC* dc = gCurrentDC;
     switch (GetMode()) {
     case myModeDraw:
@@ -154,22 +153,15 @@ void umlSdMessageView::DrawShape() {
 }
 
 void umlSdMessageView::DrawLabel(const std::string& text, bool second) {
+    if (dynamic_cast<umlSdMessage*>(GetModel())->IsSelfMessage()) {
+        DrawMiddleLabel(text, second);
+        return;
+    }
     if (text.empty())
         return;
-    const int width = umlSdTextWidth(text, false, false);
-    const int height = umlSdLineHeight(false, false);
-    const wxPoint at = dynamic_cast<umlSdMessage*>(GetModel())->IsSelfMessage()
-                           ? GetMiddleLabelPos(height, width, true, second, 2)
-                           : GetStartLabelPos(height, width, true, second, 2, 5);
+    const wxPoint at = GetStartLabelPos(umlSdLineHeight(false, false),
+                                        umlSdTextWidth(text, false, false), true, second, 2, 5);
     gCurrentDC->DrawText(myToGui(text), at);
-}
-
-void umlSdMessageView::DrawSegment(const wxPoint& a, const wxPoint& b) {
-    gCurrentDC->DrawLine(a.x, a.y, b.x, b.y);
-}
-
-void umlSdMessageView::DrawArrowHead(int count, const wxPoint* points) {
-    gCurrentDC->DrawPolygon(count, points, 0, 0, wxODDEVEN_RULE);
 }
 
 void umlSdMessageView::DrawArrow(const wxPoint& from, const wxPoint& tip) {

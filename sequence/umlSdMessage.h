@@ -5,8 +5,6 @@
 #include <string>
 
 #include "framework/myLoLink.h"
-#include "framework/myLoLinkView.h"
-#include "sequence/umlSdDrawTools.h"
 #include "sequence/umlSdObj.h"
 
 class umlSdObject;
@@ -22,7 +20,7 @@ int umlSdMessTagToType(const char* text);
 // A message from an activation box to an activation box (the same one for a self message) or
 // to the head of an object. Under time synchronisation it is horizontal, and its height is its
 // time.
-class umlSdMessage : public umlSdObj, public myLoLink {
+class umlSdMessage : public umlKindElement<umlSdObj, myLoLink> {
 public:
     umlSdMessage();
     umlSdMessage(const umlSdMessage& other) = default;
@@ -54,15 +52,13 @@ public:
 
 // The line, its arrow head at the end by the kind of message, the text above and the guard
 // condition below it.
-class umlSdMessageView : public umlSdObjView, public myLoLinkView {
+class umlSdMessageView : public umlKindLinkView<umlSdObjView> {
 public:
     explicit umlSdMessageView(umlSdMessage* message);
 
     void DrawShape() override;
+    // The arrow style and the line of the kind of message; exported messages are black.
     void BeginDraw() override;
-    void EndDraw() override { umlSdObjView::EndDraw(); }
-    void DrawSegment(const wxPoint& a, const wxPoint& b) override;
-    void DrawArrowHead(int count, const wxPoint* points) override;
     // A return message's head is drawn solid on its dashed line.
     void DrawArrow(const wxPoint& from, const wxPoint& tip) override;
 

@@ -25,13 +25,13 @@ const int kCrossArm = 10;
 
 } // namespace
 
-umlSdObject::umlSdObject() : myLoNode(false) {
+umlSdObject::umlSdObject() : umlKindElement(false) {
     type = sdObject;
     background = myColor(128, 255, 128);
 }
 
 umlSdObject::umlSdObject(const umlSdObject& other)
-    : umlSdObj(other), myLoNode(other), objectName(other.objectName), className(other.className),
+    : umlKindElement(other), objectName(other.objectName), className(other.className),
       actBoxes(other.actBoxes) {}
 
 umlSdObject::~umlSdObject() {
@@ -104,8 +104,7 @@ void umlSdObject::LoadText(std::istream& in) {
 }
 
 void umlSdObject::SaveXml(TiXmlElement* element) {
-    umlSdObj::SaveXml(element);
-    myLoNode::SaveXml(element);
+    umlKindElement::SaveXml(element);
     myXmlWriteText(element, "objectName", objectName);
     myXmlWriteText(element, "className", className);
     TiXmlElement* list = myXmlAddChild(element, "actBoxes");
@@ -141,26 +140,26 @@ void umlSdObject::RecalcSize() {
     if (!objectView)
         return;
     UpdateText();
-    objectView->BeginDraw();
-    int width = std::max(kObjectWidth, umlSdTextWidth(objectName, true, false));
-    const int lineHeight = umlSdLineHeight(true, false);
-    int height = lineHeight;
-    if (!objectView->label.empty()) {
-        width = std::max(width, umlSdTextWidth(objectView->label, true, false));
-        height = 2 * lineHeight;
-    }
-    width += 2 * kObjectMargin;
-    height += 2 * kObjectMargin;
-    const int old = bottomRight.x - topLeft.x;
-    myLoNode::SetRect(topLeft, wxPoint(topLeft.x + width, topLeft.y + height));
-    // Boxes follow only a selected object (a box moves sideways only with it).
-    const int d = (width - old) / 2;
-    for (umlSdActBox* box : actBoxes) {
-        box->Erase();
-        box->MoveBy(d, 0);
-        box->Draw();
-    }
-    objectView->EndDraw();
+    umlMeasureInView(*this, [&] {
+        int width = std::max(kObjectWidth, umlSdTextWidth(objectName, true, false));
+        const int lineHeight = umlSdLineHeight(true, false);
+        int height = lineHeight;
+        if (!objectView->label.empty()) {
+            width = std::max(width, umlSdTextWidth(objectView->label, true, false));
+            height = 2 * lineHeight;
+        }
+        width += 2 * kObjectMargin;
+        height += 2 * kObjectMargin;
+        const int old = bottomRight.x - topLeft.x;
+        myLoNode::SetRect(topLeft, wxPoint(topLeft.x + width, topLeft.y + height));
+        // Boxes follow only a selected object (a box moves sideways only with it).
+        const int d = (width - old) / 2;
+        for (umlSdActBox* box : actBoxes) {
+            box->Erase();
+            box->MoveBy(d, 0);
+            box->Draw();
+        }
+    });
 }
 
 void umlSdObject::UpdateText() {
@@ -224,12 +223,12 @@ void umlSdObject::AddPlaceholderBox(int id) {
     holdsPlaceholders = true;
 }
 
-umlSdActBox::umlSdActBox() : myLoNodeRect(true) {
+umlSdActBox::umlSdActBox() : umlKindElement(true) {
     type = sdActBox;
 }
 
 umlSdActBox::umlSdActBox(const umlSdActBox& other)
-    : umlSdObj(other), myLoNodeRect(other), endLife(other.endLife) {}
+    : umlKindElement(other), endLife(other.endLife) {}
 
 umlSdActBox::~umlSdActBox() {
     if (owner)
@@ -280,8 +279,7 @@ void umlSdActBox::LoadText(std::istream& in) {
 }
 
 void umlSdActBox::SaveXml(TiXmlElement* element) {
-    umlSdObj::SaveXml(element);
-    myLoNode::SaveXml(element);
+    umlKindElement::SaveXml(element);
     myXmlWriteFlag(element, "endLife", endLife);
 }
 
@@ -344,8 +342,6 @@ bool umlSdActBox::OwnerSelected() const {
     return owner && owner->IsSelected();
 }
 
-umlSdObjectView::umlSdObjectView(umlSdObject* object) : myLoNodeView(object) {}
-
 void umlSdObjectView::DrawShape() {
     auto* object = dynamic_cast<umlSdObject*>(GetModel());
     int left, right, top, bottom;
@@ -378,12 +374,10 @@ void umlSdObjectView::DrawShape() {
     dc->DrawLine(centre, bottom, centre, myTruncToInt(gSdCanvasHeight / gZoomScale));
 }
 
-umlSdActBoxView::umlSdActBoxView(umlSdActBox* box) : myLoNodeRectView(box) {}
-
 void umlSdActBoxView::DrawShape() {
     if (!umlSdIsVisible(*this))
         return;
-    myLoNodeRectView::DrawShape();
+    myLoNodeView::DrawShape();
     if (GetMode() == myModeOutline)
         return;
     auto* box = dynamic_cast<umlSdActBox*>(GetModel());

@@ -7,15 +7,13 @@
 
 #include "framework/myLoNode.h"
 #include "framework/myLoNodeRect.h"
-#include "framework/myLoNodeView.h"
-#include "sequence/umlSdDrawTools.h"
 #include "sequence/umlSdObj.h"
 
 class umlSdActBox;
 
 // The head box of a lifeline: an object name and its class. It lists the activation boxes on
 // its lifeline, which the document owns, and draws, selects and erases them with itself.
-class umlSdObject : public umlSdObj, public myLoNode {
+class umlSdObject : public umlKindElement<umlSdObj, myLoNode> {
 public:
     umlSdObject();
     // The copy lists the same boxes until ResolveRefs among the clones replaces them.
@@ -63,7 +61,7 @@ private:
 };
 
 // An activation box on the lifeline of its object: a narrow box where messages start and end.
-class umlSdActBox : public umlSdObj, public myLoNodeRect {
+class umlSdActBox : public umlKindElement<umlSdObj, myLoNodeRect> {
 public:
     umlSdActBox();
     // The copy belongs to no object until the copied object claims it in ResolveRefs, so a box
@@ -110,26 +108,22 @@ private:
 };
 
 // The head box with its underlined name and class, and the dotted lifeline below it.
-class umlSdObjectView : public umlSdObjView, public myLoNodeView {
+class umlSdObjectView : public umlKindNodeView<umlSdObjView> {
 public:
-    explicit umlSdObjectView(umlSdObject* object);
+    using umlKindNodeView::umlKindNodeView;
 
     void DrawShape() override;
-    void BeginDraw() override { umlSdObjView::BeginDraw(); }
-    void EndDraw() override { umlSdObjView::EndDraw(); }
 
     // ":" and the class name, or empty without a class name.
     std::string label;
 };
 
 // The box, with the end-of-life cross at its bottom-left corner.
-class umlSdActBoxView : public umlSdObjView, public myLoNodeRectView {
+class umlSdActBoxView : public umlKindNodeView<umlSdObjView> {
 public:
-    explicit umlSdActBoxView(umlSdActBox* box);
+    using umlKindNodeView::umlKindNodeView;
 
     void DrawShape() override;
-    void BeginDraw() override { umlSdObjView::BeginDraw(); }
-    void EndDraw() override { umlSdObjView::EndDraw(); }
     void DrawBox(const wxPoint& topLeft, const wxPoint& bottomRight) override;
 };
 

@@ -46,9 +46,10 @@ struct MessageFixture {
     void CheckInvariants(umlSdMessage* message) {
         EXPECT_NE(dynamic_cast<umlSdActBox*>(message->GetStart()), nullptr);
         for (myDrawable* element : doc.GetObjects()) {
-            if (auto* object = dynamic_cast<umlSdObject*>(element))
+            if (auto* object = dynamic_cast<umlSdObject*>(element)) {
                 for (umlSdActBox* box : object->actBoxes)
                     EXPECT_EQ(box->GetOwner(), object);
+            }
             if (auto* box = dynamic_cast<umlSdActBox*>(element)) {
                 ASSERT_NE(box->GetOwner(), nullptr);
                 const auto& listed = box->GetOwner()->actBoxes;

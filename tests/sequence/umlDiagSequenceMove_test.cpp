@@ -56,8 +56,9 @@ struct MoveFixture {
                 const wxPoint d = now[i] - was[i];
                 out += (i ? "/" : "") + std::to_string(d.x) + "," + std::to_string(d.y);
             }
-            if (node)
+            if (node) {
                 EXPECT_EQ(now[1] - now[0], was[1] - was[0]) << name << " changed its size";
+            }
         }
         return out;
     }
@@ -350,10 +351,12 @@ TEST_F(umlDiagSequenceMoveTest, DeletingAnObjectTakesItsBoxesOnEveryPath) {
         // B, its boxes, C and mHead are left.
         EXPECT_EQ(fresh.doc.Count(false), 5);
         for (myDrawable* element : fresh.doc.GetObjects()) {
-            if (auto* box = dynamic_cast<umlSdActBox*>(element))
+            if (auto* box = dynamic_cast<umlSdActBox*>(element)) {
                 EXPECT_NE(box->GetOwner(), nullptr);
-            if (auto* message = dynamic_cast<umlSdMessage*>(element))
+            }
+            if (auto* message = dynamic_cast<umlSdMessage*>(element)) {
                 EXPECT_NE(message->GetFromObject(), nullptr);
+            }
         }
     }
 }

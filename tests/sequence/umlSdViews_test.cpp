@@ -114,15 +114,16 @@ TEST_F(umlSdViewsTest, OnlyPaintingSkipsABoxOutsideTheClip) {
     umlSdObject* object = PlaceObject(doc, "A", {100, 20}, {168, 54});
     umlSdActBox* box = PlaceBox(object, 200);
     auto* view = dynamic_cast<myDrawableView*>(box->GetView());
+    umlSdObjView& sdView = *umlToSdObjView(view);
     dc.SetClippingRegion(0, 0, 500, 100);
     view->SetMode(myModePaint);
-    EXPECT_FALSE(umlSdIsVisible(*view));
+    EXPECT_FALSE(umlSdIsVisible(sdView));
     view->SetMode(myModeExport);
-    EXPECT_TRUE(umlSdIsVisible(*view));
+    EXPECT_TRUE(umlSdIsVisible(sdView));
     dc.DestroyClippingRegion();
     dc.SetClippingRegion(0, 150, 500, 100);
     view->SetMode(myModePaint);
-    EXPECT_TRUE(umlSdIsVisible(*view));
+    EXPECT_TRUE(umlSdIsVisible(sdView));
     view->SetMode(myModeIdle);
     dc.DestroyClippingRegion();
 }

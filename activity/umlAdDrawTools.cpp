@@ -1,0 +1,5 @@
+#include "activity/umlAdDrawTools.h"
+
+myDrawStyle gAdStyle;
+
+int gAdCanvasHeight = 0;

@@ -1,0 +1,15 @@
+#include "activity/umlAdLinkViews.h"
+
+umlAdTransitionView::umlAdTransitionView(myLoLink* link) : umlAdLinkView(link) {
+    SetArrows(2, false, true, 12, 5);
+}
+
+void umlAdTransitionView::DrawShape() {
+    myLoLinkView::DrawShape();
+    if (GetMode() != myModeOutline)
+        DrawMiddleLabel(label, false);
+}
+
+umlAdObjLinkView::umlAdObjLinkView(myLoLink* link) : umlDashedLinkView(link) {
+    SetArrows(2, false, true, 12, 5);
+}

@@ -1,0 +1,149 @@
+#include "activity/umlAdNodeViews.h"
+
+#include "activity/umlAdNodes.h"
+#include "classdiagram/umlAnnotation.h"
+#include "classdiagram/umlShapeDrawing.h"
+#include "framework/myLoNodeRect.h"
+
+namespace {
+
+bool DrawsFilled(int mode) {
+    return mode == myModeDraw || mode == myModePaint || mode == myModeExport || mode == myModePlain;
+}
+
+// The fill of the solid shapes: red while selected on screen, black otherwise, whatever the
+// element's colours.
+void SelectSolidFill(myDrawableViewInterface& view) {
+    const int mode = view.GetMode();
+    if (!DrawsFilled(mode))
+        return;
+    const bool onScreen = mode == myModeDraw || mode == myModePaint;
+    if (!onScreen)
+        gCurrentDC->SetPen(*gAdStyle.blackPen);
+    gCurrentDC->SetBrush(onScreen && view.IsSelected() ? *gAdStyle.redBrush : *gAdStyle.blackBrush);
+}
+
+struct Box {
+    explicit Box(myDrawableViewInterface& view) {
+        view.GetModel()->GetBounds(&left, &right, &top, &bottom);
+    }
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    int left, right, top, bottom;
+};
+
+void DrawCentred(const std::string& text, const Box& box, int y) {
+    const int width = umlAdTextWidth(text, false, false);
+    gCurrentDC->DrawText(myToGui(text), box.left + (box.Width() - width) / 2, y);
+}
+
+} // namespace
+
+void umlAdStartView::BeginDraw() {
+    umlAdNodeView::BeginDraw();
+    SelectSolidFill(*this);
+}
+
+void umlAdStartView::DrawShape() {
+    if (!IsVisible())
+        return;
+    const Box box(*this);
+    gCurrentDC->DrawEllipse(box.left, box.top, umlAdStartSize, umlAdStartSize);
+}
+
+void umlAdEndView::DrawShape() {
+    if (!IsVisible())
+        return;
+    const Box box(*this);
+    gCurrentDC->DrawEllipse(box.left, box.top, umlAdEndSize, umlAdEndSize);
+    if (!DrawsFilled(GetMode()))
+        return;
+    SelectSolidFill(*this);
+    const int inset = umlAdEndSize / 3;
+    gCurrentDC->DrawEllipse(box.left + inset, box.top + inset, umlAdEndSize - 2 * inset,
+                            umlAdEndSize - 2 * inset);
+}
+
+void umlAdActionView::DrawShape() {
+    if (!IsVisible())
+        return;
+    const Box box(*this);
+    const double radius = 10.0;
+    if (GetMode() == myModeOutline) {
+        gCurrentDC->DrawRoundedRectangle(box.left, box.top, box.Width(), box.Height(), radius);
+        return;
+    }
+    {
+        umlLinePenScope shapePen(gAdStyle);
+        gCurrentDC->DrawRoundedRectangle(box.left, box.top, box.Width(), box.Height(), radius);
+    }
+    const std::string& activities = static_cast<umlAdAction*>(GetModel())->activities;
+    if (activities.empty())
+        return;
+    const int lh = umlAdLineHeight(false, false);
+    int y = box.top + umlAdActionMargin;
+    for (const std::string& line : umlSplitLines(activities)) {
+        gCurrentDC->DrawText(myToGui(line), box.left + umlAdActionMargin, y);
+        y += lh;
+    }
+}
+
+void umlAdBranchView::DrawShape() {
+    if (!IsVisible())
+        return;
+    const Box box(*this);
+    const int hw = box.Width() / 2, hh = box.Height() / 2;
+    const wxPoint west(box.left, box.top + hh), north(box.left + hw, box.top);
+    const wxPoint east(box.right, box.top + hh), south(box.left + hw, box.bottom);
+    gCurrentDC->DrawLine(west, north);
+    gCurrentDC->DrawLine(north, east);
+    gCurrentDC->DrawLine(east, south);
+    gCurrentDC->DrawLine(south, west);
+}
+
+// Drawn whatever the clipping box: the line crosses the whole canvas.
+void umlAdSwimLaneView::DrawShape() {
+    const Box box(*this);
+    const int height = static_cast<int>(gAdCanvasHeight / gZoomScale);
+    gCurrentDC->DrawLine(box.left, 0, box.left, height);
+}
+
+void umlAdObjectView::DrawShape() {
+    if (!IsVisible())
+        return;
+    const Box box(*this);
+    if (GetMode() == myModeOutline) {
+        gCurrentDC->DrawRectangle(box.left, box.top, box.Width(), box.Height());
+        return;
+    }
+    {
+        umlLinePenScope shapePen(gAdStyle);
+        gCurrentDC->DrawRectangle(box.left, box.top, box.Width(), box.Height());
+    }
+    wxFont font = gCurrentDC->GetFont();
+    font.SetUnderlined(true);
+    gCurrentDC->SetFont(font);
+    int y = box.top + umlAdObjectMargin;
+    DrawCentred(static_cast<umlAdObject*>(GetModel())->objectName, box, y);
+    y += umlAdLineHeight(false, false);
+    if (!label.empty())
+        DrawCentred(label, box, y);
+    font.SetUnderlined(false);
+    gCurrentDC->SetFont(font);
+}
+
+umlAdForkJoinView::umlAdForkJoinView(myLoNodeRect* bar) : myLoNodeRectView(bar) {}
+
+void umlAdForkJoinView::BeginDraw() {
+    umlAdObjView::BeginDraw();
+    SelectSolidFill(*this);
+}
+
+void umlAdForkJoinView::EndDraw() {
+    umlAdObjView::EndDraw();
+}
+
+void umlAdForkJoinView::DrawBox(const wxPoint& topLeft, const wxPoint& bottomRight) {
+    gCurrentDC->DrawRectangle(topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                              bottomRight.y - topLeft.y);
+}

@@ -1,0 +1,28 @@
+#include "usecase/umlUdLinkViews.h"
+
+#include "usecase/umlUdLinks.h"
+
+umlUdUseCaseLinkView::umlUdUseCaseLinkView(umlUdLink* link) : umlUdLinkView(link) {}
+
+void umlUdUseCaseLinkView::DrawShape() {
+    myLoLinkView::DrawShape();
+    if (GetMode() != myModeOutline)
+        DrawMiddleLabel(static_cast<umlUdUseCaseLink*>(GetModel())->action, false);
+}
+
+umlUdUseCaseRelView::umlUdUseCaseRelView(umlUdLink* link) : umlDashedLinkView(link) {
+    SetArrows(2, false, true, 12, 8);
+}
+
+void umlUdUseCaseRelView::DrawShape() {
+    myLoLinkView::DrawShape();
+    if (GetMode() == myModeOutline)
+        return;
+    const auto* rel = static_cast<umlUdUseCaseRel*>(GetModel());
+    DrawMiddleLabel(rel->relType == udExtend ? "<<extend>>" : "<<include>>", false);
+    DrawMiddleLabel(rel->descr, true);
+}
+
+umlUdGenView::umlUdGenView(umlUdLink* link) : umlUdLinkView(link) {
+    SetArrows(1, false, true, 16, 10);
+}
