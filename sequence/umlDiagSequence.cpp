@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include "classdiagram/umlAnnotationPlacing.h"
+#include "framework/myLinkObjCopied.h"
 #include "framework/myRecordIo.h"
 #include "sequence/umlSdAnnotations.h"
 #include "sequence/umlSdMessage.h"
@@ -219,6 +220,18 @@ bool umlDiagSequence::AllSelected() const {
             return false;
     }
     return true;
+}
+
+int umlDiagSequence::Paste(myDrawable** single, const wxPoint* at) {
+    // A box moves sideways only with its selected object, and an object is selected once it has
+    // a view: the objects get theirs before any box is moved.
+    if (CanPaste())
+        for (myDrawable* clone : gClipboard->GetClones())
+            if (dynamic_cast<umlSdObject*>(clone)) {
+                clone->CreateView();
+                clone->myDrawable::Select(true);
+            }
+    return UmlDiagram::Paste(single, at);
 }
 
 void umlDiagSequence::SaveXmlHeaderFields(TiXmlElement* diagram) {

@@ -40,6 +40,9 @@ public:
     void MoveSelection(const wxPoint& from, const wxPoint& to) override;
     // Every message is selected exactly when both its ends are.
     bool AllSelected() const override;
+    // Pasted boxes keep their place on their pasted objects' lifelines, also boxes that the
+    // list holds ahead of their object.
+    int Paste(myDrawable** single, const wxPoint* at) override;
 
     bool forceTimeSync = true;
 

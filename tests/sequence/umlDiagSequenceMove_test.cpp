@@ -325,6 +325,20 @@ TEST_F(umlDiagSequenceMoveTest, CopyAndPasteAnObjectWithItsBoxesAndMessages) {
     EXPECT_EQ(Describe(target).find("owner -1"), std::string::npos);
 }
 
+TEST_F(umlDiagSequenceMoveTest, ABoxListedAheadOfItsObjectIsPastedOnItsLifeline) {
+    doc.BringToFront(a); // A changes places with the last element, behind its boxes
+    a->Select(true);
+    ASSERT_EQ(doc.Copy(), 4);
+    doc.SelectAll(false, false);
+    umlDiagSequence target;
+    ASSERT_EQ(target.Paste(nullptr, nullptr), 4);
+    auto* pasted = dynamic_cast<umlSdObject*>(*std::prev(target.GetObjects().end()));
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_EQ(pasted->actBoxes.size(), 2u);
+    EXPECT_EQ(Rect(pasted), "180,60 248,94");
+    EXPECT_EQ(Rect(pasted->actBoxes[0]), "206,105 221,135");
+}
+
 TEST_F(umlDiagSequenceMoveTest, DeletingAnObjectTakesItsBoxesOnEveryPath) {
     enum Path { kRemove, kDeleteSelected, kRubberBand, kCut };
     for (Path path : {kRemove, kDeleteSelected, kRubberBand, kCut}) {
