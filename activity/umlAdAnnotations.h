@@ -38,17 +38,9 @@ public:
 };
 
 // An annotation whose old text record holds a 7-character label and a number of no use before
-// the class-diagram record.
+// the class-diagram record, which the adapter skips.
 template <class Self, class Annotation, class View, int Code>
-class umlAdAnnotation : public umlAnnotationAdapter<Self, umlAdObj, Annotation, View, Code> {
-public:
-    void LoadText(std::istream& in) override {
-        mySkipLegacy(in, 7);
-        int unused = 0;
-        in >> unused;
-        Annotation::LoadText(in);
-    }
-};
+using umlAdAnnotation = umlAnnotationAdapter<Self, umlAdObj, Annotation, View, Code>;
 
 class umlAdNote : public umlAdAnnotation<umlAdNote, umlNote, umlAdNoteView, adNote> {};
 

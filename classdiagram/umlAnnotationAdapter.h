@@ -4,6 +4,8 @@
 #include <istream>
 #include <utility>
 
+#include "framework/myRecordIo.h"
+
 class TiXmlElement;
 class myDrawable;
 
@@ -19,7 +21,13 @@ public:
     umlAnnotationAdapter(const umlAnnotationAdapter&) = default;
 
     void CreateView() override { this->SetView(new View(static_cast<Self*>(this))); }
-    void LoadText(std::istream& in) override { Annotation::LoadText(in); }
+    // The kinds' old records put a number of their own before the annotation's record.
+    void LoadText(std::istream& in) override {
+        mySkipLegacy(in, 7);
+        int unused = 0;
+        in >> unused;
+        Annotation::LoadText(in);
+    }
     void SaveXml(TiXmlElement* element) override { Annotation::SaveXml(element); }
     void LoadXml(TiXmlElement* element) override { Annotation::LoadXml(element); }
     myDrawable* Clone() const override { return new Self(static_cast<const Self&>(*this)); }

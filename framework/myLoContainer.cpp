@@ -42,8 +42,9 @@ void KeepOwnLinks(myLoNode* node, const std::unordered_set<const myLoLink*>& doo
             kept.push_back(link);
     if (kept.size() == listed.size())
         return;
-    // Resolving against an empty map drops every entry in one pass.
-    node->ResolveRefs(myObjIdMap(), false);
+    // Resolving the link part against an empty map drops every entry in one pass; a kind's own
+    // references (a lifeline's boxes) stay.
+    node->myLoNode::ResolveRefs(myObjIdMap(), false);
     for (myLoLink* link : kept)
         node->AddLink(link);
 }

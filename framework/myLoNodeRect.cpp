@@ -29,22 +29,36 @@ myLoNodeRectRM::myLoNodeRectRM(myLoNode* n, const wxPoint& p, unsigned char flag
     grabbed = nearerTopLeft ? n->GetTopLeft() : n->GetBottomRight();
 }
 
-void myLoNodeRectRM::DragTo(const wxPoint& p) {
+wxPoint myLoNodeRectRM::Followed(const wxPoint& p) const {
     wxPoint q = p;
     if ((dirFlags & 12) != 12)
         q.x = start.x;
     if ((dirFlags & 3) != 3)
         q.y = start.y;
-    grabbed.Offset(q.x - last.x, q.y - last.y);
-    last = q;
+    return q;
+}
 
+void myLoNodeRectRM::RectAfter(const wxPoint& p, wxPoint* topLeft, wxPoint* bottomRight) const {
+    const wxPoint q = Followed(p);
+    myPoint moved = grabbed;
+    moved.Offset(q.x - last.x, q.y - last.y);
     // The grabbed corner stops at the opposite one: an inverted rectangle contains no point,
     // so it could never be clicked again.
     wxPoint tl = node->GetTopLeft();
     wxPoint br = node->GetBottomRight();
     if (corner == 1)
-        br = wxPoint(std::max(grabbed.x, tl.x), std::max(grabbed.y, tl.y));
+        br = wxPoint(std::max(moved.x, tl.x), std::max(moved.y, tl.y));
     else
-        tl = wxPoint(std::min(grabbed.x, br.x), std::min(grabbed.y, br.y));
+        tl = wxPoint(std::min(moved.x, br.x), std::min(moved.y, br.y));
+    *topLeft = tl;
+    *bottomRight = br;
+}
+
+void myLoNodeRectRM::DragTo(const wxPoint& p) {
+    wxPoint tl, br;
+    RectAfter(p, &tl, &br);
+    const wxPoint q = Followed(p);
+    grabbed.Offset(q.x - last.x, q.y - last.y);
+    last = q;
     node->SetRect(tl, br);
 }

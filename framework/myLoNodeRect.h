@@ -25,8 +25,13 @@ public:
     myLoNodeRectRM(myLoNode* node, const wxPoint& p, unsigned char dirFlags);
 
     void DragTo(const wxPoint& p) override;
+    // The rectangle a drag to p would give the node, without resizing it.
+    void RectAfter(const wxPoint& p, wxPoint* topLeft, wxPoint* bottomRight) const;
 
 private:
+    // The pointer as the direction flags let it count.
+    wxPoint Followed(const wxPoint& p) const;
+
     // Where the grabbed corner would be without the stop at the opposite corner.
     myPoint grabbed;
 };

@@ -1,0 +1,5 @@
+#include "sequence/umlSdDrawTools.h"
+
+myDrawStyle gSdStyle;
+
+int gSdCanvasHeight = 0;

@@ -1,0 +1,42 @@
+#ifndef UMLSDDRAWTOOLS_H
+#define UMLSDDRAWTOOLS_H
+
+#include <string>
+
+#include "framework/myDrawStyle.h"
+
+// The drawing style of sequence diagrams, which every sequence view draws and measures with.
+extern myDrawStyle gSdStyle;
+
+// The height of the sequence canvas in device pixels, kept by the sequence window as its scroll
+// area changes; lifelines run down to it.
+extern int gSdCanvasHeight;
+
+// The five drawing hooks of the sequence window, in the window's order.
+inline void umlSdInitDrawTools() {
+    gSdStyle.InitDrawTools();
+}
+inline void umlSdFreeFonts() {
+    gSdStyle.FreeFonts();
+}
+// Puts gCurrentDC into the state every draw starts from; needs the standard font.
+inline void umlSdResetDC() {
+    gSdStyle.ResetDC();
+}
+inline void umlSdSetFont(const wxFont& font) {
+    gSdStyle.SetFont(font);
+}
+inline void umlSdSetNoteFont(const wxFont& font) {
+    gSdStyle.SetNoteFont(font);
+}
+
+// Character height of gCurrentDC's font, optionally in bold and at the default zoom.
+inline int umlSdLineHeight(bool atDefaultZoom, bool bold) {
+    return gSdStyle.LineHeight(atDefaultZoom, bold);
+}
+// Width of the text on gCurrentDC in its font, optionally bold, at the default zoom.
+inline int umlSdTextWidth(const std::string& text, bool atDefaultZoom, bool bold) {
+    return gSdStyle.TextWidth(text, atDefaultZoom, bold, false);
+}
+
+#endif
