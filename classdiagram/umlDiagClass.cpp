@@ -46,12 +46,6 @@ myLoNode* AsNode(umlObj* element) {
     return dynamic_cast<myLoNode*>(element);
 }
 
-// Moves the node's top-left corner to p, keeping its size.
-void PlaceTopLeft(myLoNode* node, const wxPoint& p) {
-    const wxPoint size = node->GetBottomRight() - node->GetTopLeft();
-    node->SetRect(p, p + size);
-}
-
 } // namespace
 
 umlDiagClass::umlDiagClass() : UmlDiagram(kFormat) {}
