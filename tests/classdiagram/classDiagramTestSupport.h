@@ -1,7 +1,6 @@
 #ifndef TESTS_CLASSDIAGRAMTESTSUPPORT_H
 #define TESTS_CLASSDIAGRAMTESTSUPPORT_H
 
-#include <map>
 #include <sstream>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "classdiagram/umlClass.h"
 #include "classdiagram/umlDiagClass.h"
 #include "classdiagram/umlRelations.h"
+#include "support/documentText.h"
 
 // A class with one member of each kind and every field set.
 inline umlClass SampleClass() {
@@ -45,21 +45,10 @@ inline umlClass SampleClass() {
     return c;
 }
 
-inline wxPoint Centre(const myLoNode* node) {
-    return wxPoint((node->GetTopLeft().x + node->GetBottomRight().x) / 2,
-                   (node->GetTopLeft().y + node->GetBottomRight().y) / 2);
-}
-
 // Everything a diagram file keeps of a document, one line per element, with link ends named by
 // list position so that two documents compare whatever numbers their objects carry.
 inline std::string Describe(const umlDiagClass& document) {
-    std::map<const myDrawable*, int> positions;
-    for (myDrawable* object : document.GetObjects())
-        positions.emplace(object, static_cast<int>(positions.size()));
-    const auto position = [&](myLoNode* node) {
-        const auto it = positions.find(node ? node->GetLoDrawable() : nullptr);
-        return it == positions.end() ? -1 : it->second;
-    };
+    const auto position = ListPositions(document);
     std::ostringstream out;
     for (myDrawable* object : document.GetObjects()) {
         umlObj* element = umlToCdObj(dynamic_cast<myLoBase*>(object));
