@@ -8,6 +8,7 @@
 #include "app/umlPrompt.h"
 #include "framework/myLinkObjCopied.h"
 #include "framework/umlGlobals.h"
+#include "resources/umlImages.h"
 #include "support/tempFiles.h"
 #include "windowTestSupport.h"
 
@@ -19,6 +20,8 @@ public:
         if (gClipboard)
             gClipboard->Clear();
         gZoomScale = gDefaultZoomScale = 1.0;
+        if (!gImages.Get("floppy").IsOk())
+            umlLoadImages();
         host = new testHostFrame;
         window = new cdTestWindow(host);
         window->CreateControls();
