@@ -214,6 +214,10 @@ const ClassPageCase classPageCases[] = {
      "\xc3\xa9t\xc3\xa9", ""},
 };
 
+void PrintTo(const ClassPageCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class umlClassDlgClassPage : public umlClassDlgTest,
                              public ::testing::WithParamInterface<ClassPageCase> {};
 
@@ -371,6 +375,10 @@ const ListKind listKinds[] = {
      }},
 };
 
+void PrintTo(const ListKind& kind, std::ostream* out) {
+    *out << kind.label;
+}
+
 // The user's gestures on one list of the dialog.
 class Gestures {
 public:
@@ -510,6 +518,10 @@ const std::vector<ListCase> listCases = {
      {"A:T", "B:bool", "C:char", "A:T"},
      true},
 };
+
+void PrintTo(const ListCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class umlClassDlgLists : public umlClassDlgTest,
                          public ::testing::WithParamInterface<std::tuple<ListKind, ListCase>> {
