@@ -39,6 +39,10 @@ const SizeCase sizeCases[] = {
     {"UnusableStoredSize", true, false, 0, 0, wxDefaultSize, {350, 200}, 350, 200},
 };
 
+void PrintTo(const SizeCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class UmlDiagBaseSize : public ::testing::TestWithParam<SizeCase> {
 protected:
     TempConfig config;

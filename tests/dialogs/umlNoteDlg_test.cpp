@@ -42,6 +42,10 @@ const NoteCase noteCases[] = {
     {"TypedNonAscii", "", "\xce\xb1\xce\xb2 &x", "\xce\xb1\xce\xb2 &x"},
 };
 
+void PrintTo(const NoteCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class umlNoteDlgCycle : public umlNoteDlgTest, public ::testing::WithParamInterface<NoteCase> {};
 
 TEST_P(umlNoteDlgCycle, LoadsEditsAndSavesTheTextAsTyped) {
