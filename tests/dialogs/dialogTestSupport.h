@@ -1,30 +1,72 @@
 #ifndef TESTS_DIALOGTESTSUPPORT_H
 #define TESTS_DIALOGTESTSUPPORT_H
 
-#include <string>
-#include <vector>
+// What the element-dialog tests share: a document source standing in for the main frame, and
+// the user's gestures on controls, sent through the controls' own ids so the dialogs' event
+// tables are tested too.
 
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/control.h>
 #include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
 
-#include "framework/myTextConv.h"
+#include "classdiagram/umlDiagClass.h"
+#include "dialogs/umlDocumentSource.h"
 
-// Clicks a button or a check the way the user does: the control's own command event, which
-// goes through the dialog's event table. A check is set to checked first.
-inline void Click(wxControl* control, wxEventType type = wxEVT_BUTTON, int checked = 0) {
+// Registered while it lives; shows its document, read-only or not.
+class FakeDocumentSource : public umlDocumentSource {
+public:
+    FakeDocumentSource() { umlSetDocumentSource(this); }
+    ~FakeDocumentSource() override { umlSetDocumentSource(nullptr); }
+    FakeDocumentSource(const FakeDocumentSource&) = delete;
+    FakeDocumentSource& operator=(const FakeDocumentSource&) = delete;
+
+    UmlDiagram* GetCurrentDocument() const override { return shown ? &document : nullptr; }
+    void SetReadOnly(bool readOnly) { document.SetReadOnly(readOnly); }
+
+    mutable umlDiagClass document;
+    bool shown = true;
+};
+
+inline void Send(wxWindow* control, wxEventType type, int value = 0) {
     wxCommandEvent event(type, control->GetId());
     event.SetEventObject(control);
-    event.SetInt(checked);
+    event.SetInt(value);
     control->GetEventHandler()->ProcessEvent(event);
 }
 
-// The entries of a list box or the choices of a combo, as model bytes.
-inline std::vector<std::string> Items(const wxItemContainerImmutable* items) {
-    std::vector<std::string> texts;
-    for (unsigned i = 0; i < items->GetCount(); ++i)
-        texts.push_back(myFromGui(items->GetString(i)));
-    return texts;
+inline void Click(wxWindow* button) {
+    Send(button, wxEVT_BUTTON);
+}
+
+inline void PressEnter(wxTextCtrl* text) {
+    Send(text, wxEVT_TEXT_ENTER);
+}
+
+inline void Choose(wxListBox* list, int row) {
+    list->SetSelection(row);
+    Send(list, wxEVT_LISTBOX, row);
+}
+
+inline void Tick(wxCheckBox* check, bool on) {
+    check->SetValue(on);
+    Send(check, wxEVT_CHECKBOX, on ? 1 : 0);
+}
+
+inline std::vector<std::string> Rows(const wxListBox* list) {
+    std::vector<std::string> rows;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        rows.push_back(list->GetString(i).utf8_string());
+    return rows;
+}
+
+// Whether the user can change an input: an editable text, or any other enabled control.
+inline bool Writable(wxWindow* control) {
+    if (auto* text = dynamic_cast<wxTextCtrl*>(control))
+        return text->IsEnabled() && text->IsEditable();
+    return control->IsEnabled();
 }
 
 #endif

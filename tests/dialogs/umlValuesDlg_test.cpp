@@ -10,6 +10,7 @@
 #include "classdiagram/valuesTestSupport.h"
 #include "dialogTestSupport.h"
 #include "dialogs/umlValuesDlg.h"
+#include "framework/myTextConv.h"
 #include "resources/umlImages.h"
 #include "support/modalScript.h"
 
@@ -75,7 +76,7 @@ protected:
 TEST_F(umlValuesDlgTest, ShowsTheListOfItsKindBesideTheMainWindow) {
     const char* result = Edit(2, [](umlValuesDlg* editor) {
         EXPECT_EQ(editor->titleLabel->GetLabel(), "Class Stereotypes");
-        EXPECT_EQ(Items(editor->valueList), (Strings{"interface", "virtual"}));
+        EXPECT_EQ(Rows(editor->valueList), (Strings{"interface", "virtual"}));
         EXPECT_EQ(editor->valueList->GetSelection(), wxNOT_FOUND);
         EXPECT_EQ(editor->GetPosition(), wxPoint(150, 130));
         EXPECT_EQ(editor->GetSize(), wxSize(230, 280));
@@ -135,7 +136,7 @@ TEST_F(umlValuesDlgTest, InsertAppendsWhatTheFileCanReadBack) {
         Edit(6, [&](umlValuesDlg* editor) {
             editor->valueList->SetSelection(0);
             AddValue(editor, c.typed, c.answer);
-            EXPECT_EQ(Items(editor->valueList), c.expected);
+            EXPECT_EQ(Rows(editor->valueList), c.expected);
             EXPECT_EQ(editor->valueList->GetSelection(),
                       c.answer == wxID_OK && !c.typed.empty() ? wxNOT_FOUND : 0);
         });
@@ -164,7 +165,7 @@ TEST_F(umlValuesDlgTest, AFullListTakesNoFurtherValue) {
         editor->valueList->SetSelection(0);
         Click(editor->deleteButton);
         AddValue(editor, "one more");
-        EXPECT_EQ(Items(editor->valueList).back(), "one more");
+        EXPECT_EQ(Rows(editor->valueList).back(), "one more");
     });
     EXPECT_EQ(ValuesOf(5).size(), 64u);
     EXPECT_EQ(ValuesOf(5).front(), "v1");
@@ -209,7 +210,7 @@ TEST_F(umlValuesDlgTest, EditsWorkOnTheSelectedPositionAndKeepListAndScreenAlike
             if (c.selected != wxNOT_FOUND)
                 editor->valueList->SetSelection(c.selected);
             Click(editor->*c.button);
-            EXPECT_EQ(Items(editor->valueList), c.expected);
+            EXPECT_EQ(Rows(editor->valueList), c.expected);
             EXPECT_EQ(editor->valueList->GetSelection(), c.selectedAfter);
         });
         EXPECT_EQ(ValuesOf(7), c.expected);
@@ -233,7 +234,7 @@ TEST_F(umlValuesDlgTest, AValueShownDifferentlyIsStillFoundByItsPosition) {
         Click(editor->upButton);
         EXPECT_EQ(editor->valueList->GetSelection(), 0);
         Click(editor->deleteButton);
-        EXPECT_EQ(Items(editor->valueList), (Strings{"a", "c"}));
+        EXPECT_EQ(Rows(editor->valueList), (Strings{"a", "c"}));
     });
     EXPECT_EQ(ValuesOf(1), (Strings{"a", "c"}));
 }

@@ -1,0 +1,65 @@
+#include "dialogs/UmlDiagBase.h"
+
+#include <wx/config.h>
+#include <wx/dialog.h>
+
+namespace {
+// A corrupted configuration could hold a size nobody could use; such a size is not applied.
+constexpr int smallestSize = 50;
+} // namespace
+
+UmlDiagBase::UmlDiagBase(const char* dialogName) : name(dialogName), width(0), height(0) {}
+
+bool UmlDiagBase::RestoreSize() {
+    wxConfigBase* config = wxConfigBase::Get();
+    if (!config)
+        return false;
+    config->SetPath("/Dialogs");
+    long value = 0;
+    if (!config->Read(wxString::FromUTF8(name + "Width"), &value))
+        return false;
+    width = static_cast<int>(value);
+    if (!config->Read(wxString::FromUTF8(name + "Height"), &value))
+        return false;
+    height = static_cast<int>(value);
+    return true;
+}
+
+void UmlDiagBase::SaveSize(int w, int h) {
+    if (w == width && h == height)
+        return;
+    wxConfigBase* config = wxConfigBase::Get();
+    if (!config)
+        return;
+    config->SetPath("/Dialogs");
+    config->Write(wxString::FromUTF8(name + "Width"), static_cast<long>(w));
+    config->Write(wxString::FromUTF8(name + "Height"), static_cast<long>(h));
+}
+
+void UmlDiagBase::ApplyRememberedSize(wxWindow* dialog, bool resetSize) {
+    if (resetSize || !RestoreSize())
+        return;
+    if (width < smallestSize || height < smallestSize)
+        return;
+    dialog->SetSize(wxSize(width, height));
+}
+
+void UmlDiagBase::RememberSize(const wxWindow* dialog) {
+    const wxSize size = dialog->GetSize();
+    SaveSize(size.GetWidth(), size.GetHeight());
+}
+
+long umlDialogStyle(bool resizeable) {
+    long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (resizeable)
+        style |= wxRESIZE_BORDER;
+    return style;
+}
+
+void umlPlaceDialog(wxWindow* dialog) {
+    wxWindow* parent = dialog->GetParent();
+    if (!parent)
+        return;
+    const wxPoint at = parent->GetPosition();
+    dialog->Move(at.x + 30, at.y + 30);
+}
