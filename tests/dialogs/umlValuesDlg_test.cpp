@@ -1,80 +1,16 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/frame.h>
-#include <wx/stattext.h>
-#include <wx/textdlg.h>
 
-#include "classdiagram/valuesTestSupport.h"
-#include "dialogTestSupport.h"
-#include "dialogs/umlValuesDlg.h"
-#include "framework/myTextConv.h"
-#include "resources/umlImages.h"
-#include "support/modalScript.h"
+#include "modelDialogTestSupport.h"
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-bool HasLabel(wxWindow* window, const wxString& label) {
-    for (wxWindow* child : window->GetChildren())
-        if (dynamic_cast<wxStaticText*>(child) && child->GetLabel() == label)
-            return true;
-    return false;
-}
-
-class umlValuesDlgTest : public umlValuesTest {
-protected:
-    static void SetUpTestSuite() { umlLoadImages(); }
-
-    void SetUp() override {
-        umlValuesTest::SetUp();
-        frame = new wxFrame(nullptr, wxID_ANY, "Plotra", wxPoint(100, 80), wxSize(500, 400));
-    }
-    void TearDown() override {
-        frame->Destroy();
-        umlValuesTest::TearDown();
-    }
-
-    // Opens the editor on kind from the frame; act plays the user while it is shown, and the
-    // editor then ends with answer.
-    const char* Edit(int kind, std::function<void(umlValuesDlg*)> act, bool selectMode = false,
-                     int answer = wxID_OK) {
-        ModalScript script;
-        script.Then([&](wxDialog* dialog) {
-            auto* editor = dynamic_cast<umlValuesDlg*>(dialog);
-            EXPECT_EQ(editor, gValuesDlg);
-            if (editor)
-                act(editor);
-            return answer;
-        });
-        return umlShowValuesDlg(frame, kind, selectMode);
-    }
-
-    // The user presses "add" and answers "Insert new value" with text (or cancels it).
-    static void AddValue(umlValuesDlg* editor, const std::string& text, int answer = wxID_OK) {
-        ModalScript script;
-        script.Then([&](wxDialog* dialog) {
-            auto* entry = dynamic_cast<wxTextEntryDialog*>(dialog);
-            EXPECT_NE(entry, nullptr);
-            if (entry) {
-                EXPECT_TRUE(HasLabel(entry, "Insert new value"));
-                EXPECT_EQ(entry->GetTitle(), "Values");
-                EXPECT_EQ(entry->GetValue(), "");
-                entry->SetValue(myToGui(text));
-            }
-            return answer;
-        });
-        Click(editor->addButton);
-    }
-
-    wxFrame* frame = nullptr;
-};
+class umlValuesDlgTest : public ModelDialogTest {};
 
 TEST_F(umlValuesDlgTest, ShowsTheListOfItsKindBesideTheMainWindow) {
-    const char* result = Edit(2, [](umlValuesDlg* editor) {
+    const char* result = EditValues(2, [](umlValuesDlg* editor) {
         EXPECT_EQ(editor->titleLabel->GetLabel(), "Class Stereotypes");
         EXPECT_EQ(Rows(editor->valueList), (Strings{"interface", "virtual"}));
         EXPECT_EQ(editor->valueList->GetSelection(), wxNOT_FOUND);
@@ -96,7 +32,7 @@ TEST_F(umlValuesDlgTest, ShowsTheListOfItsKindBesideTheMainWindow) {
     EXPECT_EQ(gValuesDlg, nullptr);
     EXPECT_FALSE(gValuesModified);
 
-    Edit(9, [](umlValuesDlg* editor) {
+    EditValues(9, [](umlValuesDlg* editor) {
         EXPECT_EQ(editor->titleLabel->GetLabel(), "Generic Values");
         EXPECT_EQ(editor->valueList->GetCount(), 10u);
     });
@@ -133,9 +69,9 @@ TEST_F(umlValuesDlgTest, InsertAppendsWhatTheFileCanReadBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.substr(0, 20));
         Reset();
-        Edit(6, [&](umlValuesDlg* editor) {
+        EditValues(6, [&](umlValuesDlg* editor) {
             editor->valueList->SetSelection(0);
-            AddValue(editor, c.typed, c.answer);
+            InsertValue(editor, c.typed, c.answer);
             EXPECT_EQ(Rows(editor->valueList), c.expected);
             EXPECT_EQ(editor->valueList->GetSelection(),
                       c.answer == wxID_OK && !c.typed.empty() ? wxNOT_FOUND : 0);
@@ -153,18 +89,18 @@ TEST_F(umlValuesDlgTest, AFullListTakesNoFurtherValue) {
         list->Add(full.back());
     }
     gValuesModified = false;
-    Edit(5, [&](umlValuesDlg* editor) {
-        AddValue(editor, "one more");
+    EditValues(5, [&](umlValuesDlg* editor) {
+        InsertValue(editor, "one more");
         EXPECT_EQ(editor->valueList->GetCount(), 64u);
     });
     EXPECT_EQ(ValuesOf(5), full);
     EXPECT_FALSE(gValuesModified);
 
     // One place freed, the next value goes in last.
-    Edit(5, [&](umlValuesDlg* editor) {
+    EditValues(5, [&](umlValuesDlg* editor) {
         editor->valueList->SetSelection(0);
         Click(editor->deleteButton);
-        AddValue(editor, "one more");
+        InsertValue(editor, "one more");
         EXPECT_EQ(Rows(editor->valueList).back(), "one more");
     });
     EXPECT_EQ(ValuesOf(5).size(), 64u);
@@ -206,7 +142,7 @@ TEST_F(umlValuesDlgTest, EditsWorkOnTheSelectedPositionAndKeepListAndScreenAlike
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        Edit(7, [&](umlValuesDlg* editor) {
+        EditValues(7, [&](umlValuesDlg* editor) {
             if (c.selected != wxNOT_FOUND)
                 editor->valueList->SetSelection(c.selected);
             Click(editor->*c.button);
@@ -228,7 +164,7 @@ TEST_F(umlValuesDlgTest, AValueShownDifferentlyIsStillFoundByItsPosition) {
                               "e",
                               "c"})
         list->Add(value);
-    Edit(1, [](umlValuesDlg* editor) {
+    EditValues(1, [](umlValuesDlg* editor) {
         EXPECT_EQ(editor->valueList->GetString(1), wxString::FromUTF8("Größe"));
         editor->valueList->SetSelection(1);
         Click(editor->upButton);
@@ -240,10 +176,10 @@ TEST_F(umlValuesDlgTest, AValueShownDifferentlyIsStillFoundByItsPosition) {
 }
 
 TEST_F(umlValuesDlgTest, ClosingKeepsTheChanges) {
-    Edit(
+    EditValues(
         4,
         [](umlValuesDlg* editor) {
-            AddValue(editor, "ordered");
+            InsertValue(editor, "ordered");
             editor->valueList->SetSelection(0);
             Click(editor->downButton);
         },
@@ -253,7 +189,7 @@ TEST_F(umlValuesDlgTest, ClosingKeepsTheChanges) {
 }
 
 TEST_F(umlValuesDlgTest, SelectModeAnswersTheSelectedValue) {
-    const char* chosen = Edit(
+    const char* chosen = EditValues(
         8,
         [](umlValuesDlg* editor) {
             EXPECT_TRUE(editor->cancelButton->IsShown());
@@ -263,13 +199,13 @@ TEST_F(umlValuesDlgTest, SelectModeAnswersTheSelectedValue) {
     ASSERT_NE(chosen, nullptr);
     EXPECT_STREQ(chosen, "implements");
 
-    chosen = Edit(
+    chosen = EditValues(
         8, [](umlValuesDlg*) {}, true);
     ASSERT_NE(chosen, nullptr);
     EXPECT_STREQ(chosen, "");
 
     EXPECT_EQ(
-        Edit(
+        EditValues(
             8, [](umlValuesDlg* editor) { editor->valueList->SetSelection(0); }, true, wxID_CANCEL),
         nullptr);
 }
