@@ -1,0 +1,56 @@
+#include "dialogs/umlModelFields.h"
+
+#include <wx/combobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "classdiagram/umlModelObj.h"
+#include "classdiagram/umlObj.h"
+#include "dialogs/umlDialogText.h"
+#include "framework/myTextConv.h"
+
+wxString umlEndName(const myLoNode* node) {
+    const auto* box = dynamic_cast<const umlObjNode*>(node);
+    return box ? myToGui(box->name) : wxString();
+}
+
+void umlShowValue(wxComboBox* combo, const wxString& text) {
+    combo->SetSelection(wxNOT_FOUND);
+    combo->SetValue(text);
+}
+
+void umlLoadModelFields(const umlModelObj& element, int stereotypeKind, wxComboBox* stereotypeCombo,
+                        int constraintKind, wxComboBox* constraintCombo) {
+    umlFillChoices(stereotypeKind, {stereotypeCombo});
+    umlFillChoices(constraintKind, {constraintCombo});
+    umlShowValue(stereotypeCombo, umlBlankIfEmpty(element.stereotype));
+    umlShowValue(constraintCombo, umlBlankIfEmpty(element.constraint));
+}
+
+void umlSaveModelFields(umlModelObj& element, const wxComboBox* stereotypeCombo,
+                        const wxComboBox* constraintCombo) {
+    element.stereotype = umlTrimmedRight(stereotypeCombo->GetValue());
+    element.constraint = umlTrimmedRight(constraintCombo->GetValue());
+}
+
+void umlLoadRole(wxStaticText* classLabel, const myLoNode* node, wxComboBox* roleCombo,
+                 const std::string& role, wxComboBox* multCombo, const wxString& mult) {
+    // A name is shown as it is: an '&' in it is no keyboard mnemonic.
+    classLabel->SetLabelText(umlEndName(node));
+    roleCombo->SetValue(myToGui(role));
+    umlShowValue(multCombo, mult);
+}
+
+void umlSaveRole(const wxComboBox* roleCombo, std::string& role, const wxComboBox* multCombo,
+                 std::string& mult) {
+    role = umlTrimmedRight(roleCombo->GetValue());
+    mult = umlTrimmedRight(multCombo->GetValue());
+}
+
+void umlLockInputs(bool readOnly, std::initializer_list<wxWindow*> inputs,
+                   std::initializer_list<wxTextCtrl*> texts) {
+    for (wxWindow* input : inputs)
+        input->Enable(!readOnly);
+    for (wxTextCtrl* text : texts)
+        text->SetEditable(!readOnly);
+}
