@@ -30,11 +30,6 @@ namespace {
 // Far beyond any diagram's text; larger sizes come only from an edited configuration.
 const int kMaxFontSize = 200;
 
-wxFont MakeFont(int size, int family, const wxString& face) {
-    return wxFont(size, static_cast<wxFontFamily>(family), wxFONTSTYLE_NORMAL,
-                  wxFONTWEIGHT_NORMAL, false, face);
-}
-
 // A font size from the configuration that a font can be made of.
 int SaneFontSize(long size) {
     return size < 1 ? 10 : size > kMaxFontSize ? kMaxFontSize : static_cast<int>(size);
@@ -84,9 +79,9 @@ wxBEGIN_EVENT_TABLE(umlBaseWindow, wxWindow)
     EVT_MENU(ID_COPY_TO_CLIPBOARD, umlBaseWindow::OnCopy)
     EVT_MENU(ID_READONLY, umlBaseWindow::OnReadOnly)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-umlBaseWindow::umlBaseWindow(wxWindow* parent)
+    umlBaseWindow::umlBaseWindow(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxRAISED_BORDER, "panel") {
     gDiagramWindows.Append(this);
     if (wxStatusBar* bar = StatusBar()) {
@@ -219,9 +214,8 @@ bool umlBaseWindow::AskSave() {
         return true;
     wxFrame* frame = gWindowHost ? gWindowHost->GetHostFrame() : nullptr;
     const wxString title = frame ? frame->GetTitle() : wxString();
-    const int answer =
-        wxMessageBox("Modifications pending. Save?" + wxString(' ', title.length()), title,
-                     wxYES_NO | wxCANCEL | wxICON_QUESTION, nullptr);
+    const int answer = wxMessageBox("Modifications pending. Save?" + wxString(' ', title.length()),
+                                    title, wxYES_NO | wxCANCEL | wxICON_QUESTION, nullptr);
     if (answer == wxCANCEL)
         return false;
     if (answer == wxYES)
@@ -250,22 +244,22 @@ void umlBaseWindow::ReadConfig() {
     wxConfigBase* config = wxConfigBase::Get();
     if (!config)
         return;
-    config->SetPath("/" + myToGui(kindName));
+    // Full key paths: moving into a group that is missing would create it.
+    const wxString group = "/" + myToGui(kindName) + "/";
     long value = 0;
-    if (config->Read("Font Family", &value))
+    if (config->Read(group + "Font Family", &value))
         standardFontFamily = static_cast<int>(value);
-    config->Read("Font Type", &standardFontFace);
-    if (config->Read("Font Size", &value))
+    config->Read(group + "Font Type", &standardFontFace);
+    if (config->Read(group + "Font Size", &value))
         standardFontSize = SaneFontSize(value);
     // Only shrinking steps exist; a level below 0 would divide by zero at -6.
-    if (config->Read("Standard Zoom Factor", &value))
+    if (config->Read(group + "Standard Zoom Factor", &value))
         defaultZoomLevel = value < 0 ? 0 : value > 1000 ? 1000 : static_cast<int>(value);
-    if (config->Read("Font Notes Family", &value))
+    if (config->Read(group + "Font Notes Family", &value))
         notesFontFamily = static_cast<int>(value);
-    config->Read("Font Notes Type", &notesFontFace);
-    if (config->Read("Font Notes Size", &value))
+    config->Read(group + "Font Notes Type", &notesFontFace);
+    if (config->Read(group + "Font Notes Size", &value))
         notesFontSize = SaneFontSize(value);
-    config->SetPath("/");
 }
 
 void umlBaseWindow::WriteConfig() {
@@ -285,6 +279,14 @@ void umlBaseWindow::WriteConfig() {
     config->SetPath("/");
     config->Flush();
     settingsChanged = false;
+}
+
+wxFont umlBaseWindow::MakeFont(int size, int family, const wxString& face) {
+    // GTK names some families it cannot classify; those are made as the default family.
+    const auto kind = static_cast<wxFontFamily>(family);
+    const bool known = kind >= wxFONTFAMILY_DEFAULT && kind < wxFONTFAMILY_MAX;
+    return wxFont(size, known ? kind : wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                  wxFONTWEIGHT_NORMAL, false, face);
 }
 
 // Controls and drawing context ------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <wx/bitmap.h>
 #include <wx/list.h>
 #include <wx/window.h>
 
@@ -73,6 +74,10 @@ public:
     virtual void OnMouseEnter(wxMouseEvent& event);
     virtual void OnMouseLeave(wxMouseEvent& event);
     virtual void OnMouseWheel(wxMouseEvent& event);
+
+    // The paint pass onto any drawing context: the canvas's update region of it, or all of it
+    // after a Refresh command.
+    void PaintCanvas(wxDC& dc, const wxRegion& update);
 
     // Printing: the one page.
     virtual bool PrintPage(int page);
@@ -159,6 +164,25 @@ protected:
     void CopySelection();
     void PasteClipboard();
     void DeleteSelection();
+    // The selection was deleted or cut: nothing is selected and no move is armed.
+    void AfterSelectionGone();
+    bool SelectionCanBeCopied();
+    void ChangeColour(bool background);
+    void ChangeFont(bool notes);
+
+    // Pictures: the diagram (the selection when anything is selected) with a small margin, and
+    // the visible drawing area.
+    wxBitmap RenderDiagram();
+    wxBitmap RenderSnapshot();
+    // The document drawn for export into a white picture of the size, rotated when asked.
+    wxBitmap RenderPicture(const wxSize& size, const wxPoint& origin, bool onlySelected);
+    void CopyImageToClipboard();
+    // Asks for a file and saves the picture the snapshot and rotated flags choose.
+    void ExportPicture(bool jpeg);
+    void ExportFlagged(bool jpeg, bool isSnapshot, bool isRotated);
+
+    // A font of the window's settings: normal style and weight, not underlined.
+    static wxFont MakeFont(int size, int family, const wxString& face);
 
     // The drawing hooks of the kind's views, set by the kind's constructor.
     void (*initToolsHook)() = nullptr;
@@ -226,6 +250,11 @@ protected:
     void HideErasedSelection();
     void ShowHidden();
     void PaintElements(const wxRegion& update, bool everything);
+    // The outlines of what a move drags: the selected element's, or every selected one's.
+    void DrawMoveOutlines();
+    // The canvas point, kept on the canvas, in diagram coordinates.
+    wxPoint CanvasToDiagram(int x, int y);
+    myLoBase* FirstSelected();
     void PaintTransients();
 
     std::unordered_set<const myDrawable*> hidden;

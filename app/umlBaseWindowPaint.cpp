@@ -111,10 +111,12 @@ void umlBaseWindow::ShowHidden() {
 
 void umlBaseWindow::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(canvas);
-    if (!document)
-        return;
+    if (document)
+        PaintCanvas(dc, canvas->GetUpdateRegion());
+}
+
+void umlBaseWindow::PaintCanvas(wxDC& dc, const wxRegion& update) {
     const double scale = zoomLevel > 0 ? gZoomScale : 1.0;
-    const wxRegion update = canvas->GetUpdateRegion();
     const bool everything = fullRepaint;
     fullRepaint = false;
 
@@ -128,6 +130,7 @@ void umlBaseWindow::OnPaint(wxPaintEvent&) {
         dc.SetDeviceClippingRegion(update);
     PaintElements(update, everything);
     PaintTransients();
+    dc.DestroyClippingRegion();
     gCurrentDC = clientDC;
 }
 
@@ -167,18 +170,13 @@ void umlBaseWindow::PaintElements(const wxRegion& update, bool everything) {
 
 void umlBaseWindow::PaintTransients() {
     wxDC& dc = *gCurrentDC;
-    if (moving && !firstMoveStep) {
-        if (multipleSelection)
-            document->DrawSelectedOutlines();
-        else if (selected)
-            selected->DrawOutline();
-    }
+    if (moving && !firstMoveStep)
+        DrawMoveOutlines();
     if (resizeHit && selected && selected->IsResizing())
         selected->DrawOutline();
     if (rubberBand && lastPoint != pressPoint) {
         myBeginInvert(dc, BandPen());
-        const wxPoint size = lastPoint - pressPoint;
-        dc.DrawRectangle(pressPoint.x, pressPoint.y, size.x, size.y);
+        dc.DrawRectangle(wxRect(pressPoint, lastPoint));
         myEndInvert(dc);
     }
     if (linkDrawing && lastPoint != pressPoint) {

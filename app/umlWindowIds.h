@@ -31,8 +31,9 @@ enum {
     ID_ZOOM_DEFAULT = 6058,
     ID_COPY_TO_CLIPBOARD = 6059,
     ID_READONLY = 6060,
-    // Shared by every submenu entry that is not itself a command.
-    ID_SUBMENU = 99999,
+    // Shared by every submenu entry that is not itself a command; within the range of ids the
+    // toolkit accepts for menu items.
+    ID_SUBMENU = 6999,
 };
 
 #endif
