@@ -126,10 +126,6 @@ void myLoContainer::SpareHook() {}
 
 void myLoContainer::SaveXmlHeader(TiXmlElement*) {}
 
-void myLoContainer::LoadXmlObjects(TiXmlElement*) {
-    FixLoadedRefs();
-}
-
 void myLoContainer::LoadTextObjects(std::istream&) {
     FixLoadedRefs();
 }
