@@ -18,7 +18,7 @@ std::string TempPath(int n) {
 void BM_SaveClassDiagram(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     umlDiagClass doc;
-    Generate(doc, n);
+    benchGenerateClassDiagram(doc, n);
     const std::string path = TempPath(n);
     for (auto _ : state) {
         if (!doc.SaveAs(path.c_str()))
@@ -32,7 +32,7 @@ void BM_LoadClassDiagram(benchmark::State& state) {
     const std::string path = TempPath(n);
     {
         umlDiagClass doc;
-        Generate(doc, n);
+        benchGenerateClassDiagram(doc, n);
         if (!doc.SaveAs(path.c_str()))
             state.SkipWithError("save failed");
     }

@@ -34,7 +34,7 @@ struct Scene {
         window = new cdTestWindow(host);
         window->CreateControls();
         auto* doc = new umlDiagClass;
-        Generate(*doc, n / 2);
+        benchGenerateClassDiagram(*doc, n / 2);
         window->AttachDocument(doc);
         host->SetClientSize(1000, 800);
         host->Show();
@@ -65,7 +65,7 @@ void BM_OpenDiagramInWindow(benchmark::State& state) {
     const std::string path = TempPath(n);
     {
         umlDiagClass doc;
-        Generate(doc, n / 2);
+        benchGenerateClassDiagram(doc, n / 2);
         if (!doc.SaveAs(path.c_str()))
             state.SkipWithError("save failed");
     }

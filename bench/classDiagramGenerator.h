@@ -11,7 +11,7 @@
 
 // n classes on a grid, each with five attributes and five operations of one parameter, and n
 // associations joining each class to the next.
-inline void Generate(umlDiagClass& doc, int n) {
+inline void benchGenerateClassDiagram(umlDiagClass& doc, int n) {
     std::vector<umlClass*> classes;
     for (int i = 0; i < n; ++i) {
         auto* c = new umlClass;

@@ -6,6 +6,7 @@
 
 #include "framework/myLinkObjCopied.h"
 #include "framework/myRecordIo.h"
+#include "framework/myXmlStream.h"
 
 namespace {
 
@@ -56,17 +57,15 @@ void UmlDiagram::LoadXmlElement(TiXmlElement* record) {
     Add(element);
 }
 
-void UmlDiagram::EndXmlObjects(TiXmlElement* diagram) {
-    myLoContainer::LoadXmlObjects(diagram);
+void UmlDiagram::EndXmlObjects(TiXmlElement*) {
+    FixLoadedRefs();
 }
 
-void UmlDiagram::LoadXmlObjects(TiXmlElement* diagram) {
+void UmlDiagram::LoadXmlObjects(TiXmlElement* diagram, myXmlRecordSource& records) {
     if (!BeginXmlObjects(diagram))
         return;
-    if (TiXmlElement* elements = diagram->FirstChildElement("elements"))
-        for (TiXmlElement* record = elements->FirstChildElement("element"); record;
-             record = record->NextSiblingElement("element"))
-            LoadXmlElement(record);
+    while (TiXmlElement* record = records.NextRecord())
+        LoadXmlElement(record);
     EndXmlObjects(diagram);
 }
 

@@ -55,8 +55,8 @@ public:
 
     // DiagramType and Version, then the kind's own fields.
     void SaveXmlHeader(TiXmlElement* diagram) override;
-    // Begins, reads every record of `elements` in document order, ends.
-    void LoadXmlObjects(TiXmlElement* diagram) override;
+    // Begins, reads every record the source yields in file order, ends.
+    void LoadXmlObjects(TiXmlElement* diagram, myXmlRecordSource& records) override;
     // The kind's header, then after 12 characters the element count and per element 7
     // characters, its type code and its record. An unreadable count or code ends the list.
     void LoadTextObjects(std::istream& in) override;

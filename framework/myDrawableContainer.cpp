@@ -12,6 +12,7 @@
 #include "framework/myRecordIo.h"
 #include "framework/mySafeFile.h"
 #include "framework/myXmlDepth.h"
+#include "framework/myXmlStream.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool myDrawableContainer::Load(const char* path) {
     return false;
 }
 
-bool myDrawableContainer::ReadContent(const std::string& bytes) {
+bool myDrawableContainer::ReadContent(const std::string& bytes, XmlReading reading) {
     objects.clear();
     if (!LooksLikeXml(bytes))
         return ReadLegacyText(bytes);
@@ -94,6 +95,22 @@ bool myDrawableContainer::ReadContent(const std::string& bytes) {
         withLineFeeds = WithLineFeeds(view);
         text = withLineFeeds.c_str();
         view = withLineFeeds;
+    }
+    const myXmlSplit split =
+        reading == XmlReading::byRecord ? myXmlSplitElementList(view, kMaxXmlDepth) : myXmlSplit();
+    if (split.verdict == myXmlSplit::tooDeep)
+        return false;
+    if (split.verdict == myXmlSplit::understood) {
+        myXmlStreamRecords records(view, split);
+        TiXmlDocument shell;
+        if (!records.ParseShell(&shell))
+            return false;
+        const std::string oldTitle = title;
+        if (ReadXml(&shell, &records) && !records.Failed())
+            return true;
+        // A record that did not read as the scan foresaw: what was read may not be the file's.
+        objects.clear();
+        title = oldTitle;
     }
     if (myXmlNestsDeeperThan(view, kMaxXmlDepth))
         return false;
@@ -115,14 +132,15 @@ bool myDrawableContainer::ReadLegacyText(const std::string& bytes) {
     return true;
 }
 
-bool myDrawableContainer::ReadXml(TiXmlDocument* document) {
+bool myDrawableContainer::ReadXml(TiXmlDocument* document, myXmlRecordSource* records) {
     TiXmlElement* diagram = document->FirstChildElement("diagram");
     contentTaken = false;
     if (diagram) {
         TiXmlElement* titleElement = diagram->FirstChildElement("title");
         if (titleElement && titleElement->GetText())
             title = titleElement->GetText();
-        LoadXmlObjects(diagram);
+        myXmlTreeRecords own(diagram);
+        LoadXmlObjects(diagram, records ? *records : own);
     }
     // What it held was never shown, so a Save must not overwrite it.
     if (!contentTaken)
@@ -136,6 +154,7 @@ bool myDrawableContainer::WriteFile() {
         return true;
     if (fileName.empty())
         return false;
+    // The header as a tree; the records are made, printed and freed one at a time.
     TiXmlDocument document;
     document.LinkEndChild(new TiXmlDeclaration("1.0", "", "yes"));
     auto* diagram = new TiXmlElement("diagram");
@@ -144,9 +163,11 @@ bool myDrawableContainer::WriteFile() {
     SaveXmlHeader(diagram);
     TiXmlElement* elements = myXmlAddChild(diagram, "elements");
     elements->SetAttribute("num", static_cast<int>(objects.size()));
-    for (myDrawable* object : objects)
-        object->SaveXml(myXmlAddChild(elements, "element"));
-    if (!mySaveFileSafely(fileName, [&](FILE* file) { return document.SaveFile(file); }))
+    auto object = objects.begin();
+    const auto fill = [&](TiXmlElement* record) { (*object++)->SaveXml(record); };
+    if (!mySaveFileSafely(fileName, [&](FILE* file) {
+            return myXmlPrintStreamed(file, document, elements, "element", objects.size(), fill);
+        }))
         return false;
     modified = false;
     return true;

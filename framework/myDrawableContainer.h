@@ -12,6 +12,7 @@
 class TiXmlDocument;
 class TiXmlElement;
 class myDrawable;
+class myXmlRecordSource;
 
 // The document of one diagram: its objects in drawing order (later ones on top), its file name
 // and title, the modified and read-only flags, and the core of the diagram file. A diagram kind
@@ -31,7 +32,9 @@ public:
     virtual bool Load(const char* path);
     // Writes only when modified; the old file stays as it was when writing fails.
     virtual bool WriteFile();
-    virtual bool ReadXml(TiXmlDocument* document);
+    // Takes the title and the element list of a parsed document; the list's records come from
+    // `records` when they are read one at a time, otherwise from the document.
+    bool ReadXml(TiXmlDocument* document, myXmlRecordSource* records = nullptr);
 
     virtual void Add(myDrawable* object);
     virtual void Remove(myDrawable* object);
@@ -74,15 +77,20 @@ public:
     virtual void SpareHook() = 0;
     virtual void LoadTextObjects(std::istream& in) = 0;
     virtual void SaveXmlHeader(TiXmlElement* diagram) = 0;
-    virtual void LoadXmlObjects(TiXmlElement* diagram) = 0;
+    // Reads the element list, whose records `records` yields in file order.
+    virtual void LoadXmlObjects(TiXmlElement* diagram, myXmlRecordSource& records) = 0;
 
     // The kind the clipboard records for objects copied from here; 0 for no particular kind.
     virtual int GetDiagramType() const;
 
+    // How XML is read: its element list record by record wherever the scan understands the
+    // text (otherwise whole), or always as one tree of the whole document. Both read the same.
+    enum class XmlReading { byRecord, whole };
+
     // Reads the content of a diagram file: XML when its first non-blank byte (after an
     // optional UTF-8 byte order mark) is '<', otherwise the legacy text form. Malformed XML is a
     // failure, not legacy text. Starts from an empty document.
-    bool ReadContent(const std::string& bytes);
+    bool ReadContent(const std::string& bytes, XmlReading reading = XmlReading::byRecord);
 
     const std::string& GetFileName() const { return fileName; }
     const std::string& GetTitle() const { return title; }

@@ -127,10 +127,6 @@ void myLoContainer::SpareHook() {}
 
 void myLoContainer::SaveXmlHeader(TiXmlElement*) {}
 
-void myLoContainer::LoadXmlObjects(TiXmlElement*) {
-    FixLoadedRefs();
-}
-
 void myLoContainer::LoadTextObjects(std::istream&) {
     FixLoadedRefs();
 }

@@ -19,16 +19,18 @@ public:
     int Copy() override;
     void SpareHook() override;
     void SaveXmlHeader(TiXmlElement* diagram) override;
-    // Both run the post-load fix-up; a diagram kind calls them after reading its elements.
-    void LoadXmlObjects(TiXmlElement* diagram) override;
+    // Runs the post-load fix-up; a diagram kind calls it after reading its elements.
     void LoadTextObjects(std::istream& in) override;
+
+protected:
+    // Resolves the placeholders the readers left, keeps only links with two ends and at least
+    // two points, makes node link lists agree with link ends, then renumbers in list order; a
+    // diagram kind runs it after reading its elements.
+    void FixLoadedRefs();
 
 private:
     // Deletes the links (a link listed twice goes once), taking them off their nodes' lists.
     void DeleteLinks(const std::vector<myLoLink*>& going);
-    // Resolves the placeholders the readers left, keeps only links with two ends and at least
-    // two points, makes node link lists agree with link ends, then renumbers in list order.
-    void FixLoadedRefs();
 };
 
 #endif
