@@ -83,6 +83,11 @@ public:
     virtual bool PrintPage(int page);
     virtual void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo);
 
+    // Pictures: the diagram (the selection when anything is selected) with a small margin, and
+    // the visible drawing area.
+    wxBitmap RenderDiagram();
+    wxBitmap RenderSnapshot();
+
     // The main frame's title for this window's document.
     std::string BuildTitle();
 
@@ -170,10 +175,6 @@ protected:
     void ChangeColour(bool background);
     void ChangeFont(bool notes);
 
-    // Pictures: the diagram (the selection when anything is selected) with a small margin, and
-    // the visible drawing area.
-    wxBitmap RenderDiagram();
-    wxBitmap RenderSnapshot();
     // The document drawn for export into a white picture of the size, rotated when asked.
     wxBitmap RenderPicture(const wxSize& size, const wxPoint& origin, bool onlySelected);
     void CopyImageToClipboard();

@@ -3,6 +3,7 @@
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
+#include <wx/print.h>
 
 umlPromptHooks gPromptHooks;
 
@@ -36,4 +37,12 @@ bool umlAskFont(wxWindow* parent, const wxFont& initial, wxFont* chosen) {
         return false;
     *chosen = dialog.GetFontData().GetChosenFont();
     return chosen->IsOk();
+}
+
+bool umlRunPrinter(wxWindow* parent, wxPrintout* printout, const wxPrintDialogData& data) {
+    if (gPromptHooks.runPrinter)
+        return gPromptHooks.runPrinter(parent, printout, data);
+    wxPrintDialogData dialogData(data);
+    wxPrinter printer(&dialogData);
+    return printer.Print(parent, printout, true);
 }

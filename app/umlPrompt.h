@@ -7,11 +7,13 @@
 #include <wx/font.h>
 #include <wx/string.h>
 
+class wxPrintDialogData;
+class wxPrintout;
 class wxWindow;
 
 // The program's questions that GTK answers in its own native choosers, which no modal-dialog
-// hook can fill in. Everything that asks for a file, a colour or a font goes through here; a
-// test replaces the answers by setting the hooks.
+// hook can fill in. Everything that asks for a file, a colour or a font, and every print run,
+// goes through here; a test replaces the answers by setting the hooks.
 
 struct umlFileQuestion {
     wxString message;
@@ -34,11 +36,16 @@ bool umlAskColour(wxWindow* parent, const wxColour& initial, const wxString& cap
 // *chosen set when it ended with OK.
 bool umlAskFont(wxWindow* parent, const wxFont& initial, wxFont* chosen);
 
+// Shows the print dialog and prints the printout; false when cancelled or failed. The print
+// system answers only on screen, so tests put their own printer here.
+bool umlRunPrinter(wxWindow* parent, wxPrintout* printout, const wxPrintDialogData& data);
+
 // Set to answer in place of the native choosers; empty hooks ask the user.
 struct umlPromptHooks {
     std::function<wxString(const umlFileQuestion&)> askFile;
     std::function<bool(wxWindow*, const wxColour&, const wxString&, wxColour*)> askColour;
     std::function<bool(wxWindow*, const wxFont&, wxFont*)> askFont;
+    std::function<bool(wxWindow*, wxPrintout*, const wxPrintDialogData&)> runPrinter;
 };
 
 extern umlPromptHooks gPromptHooks;

@@ -1,0 +1,89 @@
+// Pictures of a diagram window: the diagram picture, the snapshot, rotation and the files.
+#include <wx/image.h>
+#include <wx/scrolwin.h>
+
+#include "app/umlWindowIds.h"
+#include "classdiagram/umlRect.h"
+#include "windowFixture.h"
+
+namespace {
+
+class umlBaseWindowExportTest : public umlBaseWindowTest {
+public:
+    void SetUp() override {
+        umlBaseWindowTest::SetUp();
+        frame = window->Diagram()->AddRect(wxPoint(50, 20));
+        frame->SetRect(wxPoint(50, 20), wxPoint(150, 60));
+        gPromptHooks.askFile = [this](const umlFileQuestion& q) {
+            asked.push_back(q);
+            return answer;
+        };
+    }
+    umlRect* frame = nullptr;
+    std::vector<umlFileQuestion> asked;
+    wxString answer;
+};
+
+} // namespace
+
+TEST_F(umlBaseWindowExportTest, TheSelectionIsPicturedWithAMarginOfOneLine) {
+    // Nothing selected: the picture starts at the diagram's origin.
+    const wxBitmap whole = window->RenderDiagram();
+    const int margin = (whole.GetWidth() - 151) / 2;
+    EXPECT_GT(margin, 5);
+    EXPECT_EQ(whole.GetHeight(), 61 + 2 * margin);
+
+    frame->Select(true);
+    const wxBitmap picture = window->RenderDiagram();
+    EXPECT_EQ(picture.GetWidth(), 101 + 2 * margin);
+    EXPECT_EQ(picture.GetHeight(), 41 + 2 * margin);
+    const wxImage image = picture.ConvertToImage();
+    EXPECT_LT(image.GetRed(margin, margin + 20), 100) << "the left edge lands at the margin";
+    EXPECT_EQ(image.GetRed(margin - 2, margin + 20), 255);
+    EXPECT_EQ(image.GetGreen(margin, margin + 20), image.GetRed(margin, margin + 20))
+        << "no selection colour in a picture";
+}
+
+TEST_F(umlBaseWindowExportTest, RotatedExportsTurnTheRightEdgeToTheTop) {
+    TempDir dir;
+    answer = wxString::FromUTF8(dir.File("turned"));
+    const wxBitmap plain = window->RenderDiagram();
+    Command(ID_EXPORT_BMP_ROTATED);
+    wxImage turned;
+    ASSERT_TRUE(turned.LoadFile(wxString::FromUTF8(dir.File("turned.bmp")), wxBITMAP_TYPE_BMP));
+    EXPECT_EQ(turned.GetWidth(), plain.GetHeight());
+    EXPECT_EQ(turned.GetHeight(), plain.GetWidth());
+    // The flags hold only while the command runs.
+    EXPECT_EQ(window->RenderDiagram().GetWidth(), plain.GetWidth());
+
+    Command(ID_SNAPSHOT_JPEG);
+    wxImage snapshot;
+    ASSERT_TRUE(snapshot.LoadFile(wxString::FromUTF8(dir.File("turned.jpg")), wxBITMAP_TYPE_JPEG));
+    EXPECT_EQ(snapshot.GetSize(), window->GetPanel()->GetClientSize());
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].message, "Export Diagram Image");
+    EXPECT_EQ(asked[0].wildcard, "Windows Bitmap (*.bmp)|*.bmp");
+    EXPECT_EQ(asked[1].message, "Export Window Snapshot");
+    EXPECT_EQ(asked[1].wildcard, "JPEG Image (*.jpg)|*.jpg");
+}
+
+TEST_F(umlBaseWindowExportTest, TheExtensionIsAddedWhereTheNameLacksIt) {
+    TempDir dir;
+    struct Row {
+        std::string typed, written;
+    } rows[] = {{"pic", "pic.bmp"}, {"pic.BMP", "pic.BMP.bmp"}, {"pic.bmp", "pic.bmp"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        answer = wxString::FromUTF8(dir.File(row.typed));
+        Command(ID_EXPORT_BMP);
+        EXPECT_FALSE(ReadBytes(dir.File(row.written)).empty());
+    }
+    answer.clear();
+    Command(ID_EXPORT_JPEG);
+    EXPECT_EQ(asked.back().defaultName, "") << "a document never saved offers no name";
+
+    const std::string saved = dir.File("plan.final.xyz");
+    ASSERT_TRUE(window->GetDocument()->SaveAs(saved.c_str()));
+    Command(ID_EXPORT_JPEG);
+    EXPECT_EQ(asked.back().defaultName, wxString::FromUTF8(dir.File("plan.final")));
+}
