@@ -23,3 +23,7 @@ int umlKindOfPath(const std::string& path) {
             return kind;
     return 0;
 }
+
+bool umlIsProjectPath(const std::string& path) {
+    return LowerExtension(path) == ".kpj";
+}

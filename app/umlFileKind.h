@@ -8,4 +8,7 @@
 // other path, a project file included.
 int umlKindOfPath(const std::string& path);
 
+// Whether the path ends in ".kpj" in any letter case: a project file.
+bool umlIsProjectPath(const std::string& path);
+
 #endif

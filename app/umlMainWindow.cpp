@@ -13,6 +13,7 @@
 #include "app/umlBaseCanvas.h"
 #include "app/umlBaseWindow.h"
 #include "app/umlCDWindow.h"
+#include "app/umlProject.h"
 #include "framework/UmlDiagram.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
@@ -79,6 +80,14 @@ wxBEGIN_EVENT_TABLE(umlMainWindow, wxFrame)
     EVT_TREE_SEL_CHANGING(ID_TREE, umlMainWindow::OnTreeSelChanging)
     EVT_TREE_BEGIN_LABEL_EDIT(ID_TREE, umlMainWindow::OnTreeBeginLabelEdit)
     EVT_TREE_END_LABEL_EDIT(ID_TREE, umlMainWindow::OnTreeEndLabelEdit)
+    EVT_MENU(ID_PROJECT_CREATE, umlMainWindow::OnProjectCreate)
+    EVT_MENU(ID_PROJECT_OPEN, umlMainWindow::OnProjectOpen)
+    EVT_MENU(ID_PROJECT_SAVE, umlMainWindow::OnProjectSave)
+    EVT_MENU(ID_PROJECT_SAVE_AS, umlMainWindow::OnProjectSaveAs)
+    EVT_MENU(ID_ADD_TO_PROJECT, umlMainWindow::OnAddToProject)
+    EVT_MENU(ID_REMOVE_FROM_PROJECT, umlMainWindow::OnRemoveFromProject)
+    EVT_MENU(ID_PROJECT_CLOSE, umlMainWindow::OnProjectClose)
+    EVT_MENU_OPEN(umlMainWindow::OnMenuOpen)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -134,9 +143,11 @@ umlMainWindow::~umlMainWindow() {
         umlSetDocumentSource(nullptr);
     if (gWindowHost == this)
         gWindowHost = nullptr;
-    // Nothing more is asked of the tips once the frame goes.
+    // Nothing more is asked of the tips or the project once the frame goes; the project is not
+    // saved.
     delete gTipProvider;
     gTipProvider = nullptr;
+    delete project;
 }
 
 void umlMainWindow::BuildMenuBar() {
@@ -259,14 +270,6 @@ umlBaseWindow* umlMainWindow::GetWindow(int type) {
         windows[index]->Hide();
     }
     return windows[index];
-}
-
-std::string umlMainWindow::GetProjectName() {
-    return std::string();
-}
-
-bool umlMainWindow::AskSaveProject() {
-    return true;
 }
 
 void umlMainWindow::ReadConfig() {

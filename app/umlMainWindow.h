@@ -13,6 +13,7 @@
 
 class UmlDiagram;
 class umlBaseWindow;
+class umlProject;
 class wxSplitterWindow;
 
 // The frame's own command and window ids; the ids it shares with the diagram windows are theirs.
@@ -82,6 +83,10 @@ public:
     std::string GetProjectName() override;
     // Asks to save a modified project; true without one.
     bool AskSaveProject();
+    // Opens a project file and each of its diagrams; an unreadable file leaves no project.
+    void OpenProject(const std::string& path);
+    bool SaveProjectAs();
+    umlProject* GetProject() const { return project; }
 
     void ReadConfig();
     void WriteConfig();
@@ -102,6 +107,9 @@ private:
     // Puts another diagram window into the right pane, with a fresh document, when it is not
     // the current one already.
     void SwitchToWindow(umlBaseWindow* window);
+    // Asks about every modified document and the project, then closes every document; false
+    // when the user cancelled.
+    bool AskAndCloseAll();
     // Gives the current window a fresh document and deletes every other: the listed ones and
     // the one the window showed.
     void CloseAllDocuments();
@@ -130,6 +138,17 @@ private:
     void OnTreeSelChanging(wxTreeEvent& event);
     void OnTreeBeginLabelEdit(wxTreeEvent& event);
     void OnTreeEndLabelEdit(wxTreeEvent& event);
+    void OnProjectCreate(wxCommandEvent& event);
+    void OnProjectOpen(wxCommandEvent& event);
+    void OnProjectSave(wxCommandEvent& event);
+    void OnProjectSaveAs(wxCommandEvent& event);
+    void OnProjectClose(wxCommandEvent& event);
+    void OnAddToProject(wxCommandEvent& event);
+    void OnRemoveFromProject(wxCommandEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
+    // Adds the shown document to the project or removes it.
+    void ChangeMembership(bool member);
+    bool IsProjectMember(const UmlDiagram* document) const;
 
     int defaultWidth = 550;
     int defaultHeight = 450;
@@ -148,6 +167,7 @@ private:
     wxMenuBar* menuBar = nullptr;
     bool tipsOn = true;
     long currentTip = 0;
+    umlProject* project = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

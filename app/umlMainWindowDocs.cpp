@@ -71,6 +71,8 @@ void umlMainWindow::ListDocument(UmlDiagram* document) {
         tree->SelectItem(currentItem);
         tree->EnsureVisible(currentItem);
     }
+    if (IsProjectMember(document))
+        MarkProjectMember(true);
 }
 
 void umlMainWindow::MarkProjectMember(bool member) {
@@ -193,6 +195,10 @@ void umlMainWindow::OnOpen(wxCommandEvent&) {
 }
 
 void umlMainWindow::OpenFile(const std::string& path) {
+    if (umlIsProjectPath(path)) {
+        OpenProject(path);
+        return;
+    }
     umlBaseWindow* window = GetWindow(umlKindOfPath(path));
     if (!window)
         return;
@@ -201,9 +207,15 @@ void umlMainWindow::OpenFile(const std::string& path) {
 }
 
 void umlMainWindow::OnCloseAll(wxCommandEvent&) {
+    AskAndCloseAll();
+}
+
+bool umlMainWindow::AskAndCloseAll() {
     currentWindow->ListIfModified();
-    if (AskSaveAll())
-        CloseAllDocuments();
+    if (!AskSaveAll())
+        return false;
+    CloseAllDocuments();
+    return true;
 }
 
 void umlMainWindow::CloseAllDocuments() {

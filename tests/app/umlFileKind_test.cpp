@@ -27,3 +27,15 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"/d/akcd", 0}, KindCase{"kcd", 0}, KindCase{"", 0}));
 
 } // namespace
+
+namespace {
+
+TEST(umlIsProjectPath, TakesTheProjectExtensionInAnyCase) {
+    EXPECT_TRUE(umlIsProjectPath("/d/web.kpj"));
+    EXPECT_TRUE(umlIsProjectPath("/d/Web.KPJ"));
+    EXPECT_FALSE(umlIsProjectPath("kpj"));
+    EXPECT_FALSE(umlIsProjectPath("/d/web.kpj.bak"));
+    EXPECT_FALSE(umlIsProjectPath("/d/web.kcd"));
+}
+
+} // namespace

@@ -10,12 +10,14 @@
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
+#include <wx/textdlg.h>
 #include <wx/tipdlg.h>
 
 #include "app/myTipProvider.h"
 #include "app/umlBaseWindow.h"
 #include "app/umlCDWindow.h"
 #include "app/umlMainWindow.h"
+#include "app/umlProject.h"
 #include "app/umlPrompt.h"
 #include "classdiagram/umlDiagClass.h"
 #include "framework/myTextConv.h"
@@ -670,6 +672,142 @@ TEST_F(umlMainWindowQuestionsTest, NoQuestionWithoutAModifiedDocument) {
     ModalScript script;
     EXPECT_TRUE(frame->AskSaveAll());
     EXPECT_EQ(script.Shown(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Projects ---------------------------------------------------------------------------------
+
+class umlMainWindowProjectTest : public umlMainWindowTest {
+protected:
+    // Answers the project name question.
+    static void Name(ModalScript& script, const char* name) {
+        script.Then([name](wxDialog* dialog) {
+            auto* entry = dynamic_cast<wxTextEntryDialog*>(dialog);
+            EXPECT_NE(entry, nullptr);
+            if (entry)
+                entry->SetValue(name);
+            return wxID_OK;
+        });
+    }
+
+    // The states the Project menu shows when it opens.
+    std::vector<bool> ProjectMenuStates() {
+        wxMenuBar* bar = frame->GetMenuBar();
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, bar->GetMenu(1));
+        frame->GetEventHandler()->ProcessEvent(open);
+        std::vector<bool> states;
+        for (int id : {ID_PROJECT_SAVE, ID_PROJECT_SAVE_AS, ID_PROJECT_CLOSE, ID_ADD_TO_PROJECT,
+                       ID_REMOVE_FROM_PROJECT})
+            states.push_back(bar->IsEnabled(id));
+        return states;
+    }
+
+    int ItemImage(const wxTreeItemId& item, wxTreeItemIcon which) {
+        return frame->GetTree()->GetItemImage(item, which);
+    }
+};
+
+TEST_F(umlMainWindowProjectTest, CreatesAProjectAddsTheShownDiagramAndSavesIt) {
+    const std::string shop = WriteClassDiagram(dir, "shop.kcd", "Shop");
+    Start({shop});
+    EXPECT_EQ(ProjectMenuStates(), (std::vector<bool>{false, false, false, false, false}));
+    {
+        ModalScript script;
+        Name(script, "Web");
+        Command(ID_PROJECT_CREATE);
+    }
+    ASSERT_NE(frame->GetProject(), nullptr);
+    EXPECT_EQ(frame->GetProjectName(), "Web");
+    EXPECT_EQ(ProjectMenuStates(), (std::vector<bool>{false, true, true, true, false}));
+
+    Command(ID_ADD_TO_PROJECT);
+    EXPECT_EQ(Title(), "Plotra - Project: Web - Class Diagram: Shop");
+    EXPECT_EQ(ItemImage(frame->GetCurrentItem(), wxTreeItemIcon_Normal), 5);
+    EXPECT_EQ(ItemImage(frame->GetCurrentItem(), wxTreeItemIcon_Selected), 6);
+    EXPECT_EQ(ProjectMenuStates(), (std::vector<bool>{true, true, true, false, true}));
+
+    answers = {wxString::FromUTF8(dir.File("web"))};
+    Command(ID_PROJECT_SAVE);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].message, "Save Web");
+    EXPECT_EQ(questions[0].defaultName, "Web");
+    EXPECT_EQ(questions[0].wildcard, "Web (*.kpj)|*.kpj");
+    EXPECT_NE(ReadBytes(dir.File("web.kpj")).find("<diagram>shop.kcd</diagram>"),
+              std::string::npos);
+    EXPECT_FALSE(frame->GetProject()->IsModified());
+
+    Command(ID_REMOVE_FROM_PROJECT);
+    EXPECT_EQ(ItemImage(frame->GetCurrentItem(), wxTreeItemIcon_Normal), 2);
+    EXPECT_TRUE(frame->GetProject()->IsModified());
+}
+
+TEST_F(umlMainWindowProjectTest, OpensAProjectWithItsDiagramsMarkedAsMembers) {
+    const std::string a = WriteClassDiagram(dir, "a.kcd", "A");
+    const std::string b = WriteClassDiagram(dir, "b.kcd", "B");
+    const std::string path =
+        dir.Write("p.kpj", "<project><title>P</title><diagrams><diagram>a.kcd</diagram>"
+                           "<diagram>b.kcd</diagram><diagram>c.txt</diagram></diagrams>"
+                           "</project>");
+    Start({path});
+    EXPECT_EQ(frame->GetProjectName(), "P");
+    EXPECT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Shown()->GetFileName(), b);
+    EXPECT_EQ(Title(), "Plotra - Project: P - Class Diagram: B");
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(ItemImage(ListedItem(umlClassDiagram, i), wxTreeItemIcon_Normal), 5);
+
+    // Project > Close asks nothing here, closes every diagram and forgets the project.
+    Command(ID_PROJECT_CLOSE);
+    EXPECT_EQ(frame->GetProject(), nullptr);
+    EXPECT_TRUE(Listed(umlClassDiagram).empty());
+    EXPECT_EQ(Title(), "Plotra - Class Diagram: Untitled");
+}
+
+TEST_F(umlMainWindowProjectTest, AsksAboutAModifiedProjectAfterTheDocuments) {
+    Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
+    {
+        ModalScript script;
+        Name(script, "Web");
+        Command(ID_PROJECT_CREATE);
+    }
+    Command(ID_ADD_TO_PROJECT);
+    ModalScript script;
+    std::string message, caption;
+    script.Then([&](wxDialog* dialog) {
+        message = dialog->GetTitle().utf8_string();
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            message = box->GetMessage().utf8_string();
+            caption = box->GetTitle().utf8_string();
+        }
+        return wxID_CANCEL;
+    });
+    EXPECT_FALSE(frame->AskSaveAll());
+    EXPECT_EQ(message, "Project has been modified. Save?   ");
+    EXPECT_EQ(caption, "Web");
+}
+
+TEST_F(umlMainWindowProjectTest, OpenCancelledLeavesTheDocumentsClosedAndTheProjectOpen) {
+    Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
+    {
+        ModalScript script;
+        Name(script, "Web");
+        Command(ID_PROJECT_CREATE);
+    }
+    answers = {wxString()};
+    Command(ID_PROJECT_OPEN);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].message, "Open Project");
+    EXPECT_EQ(questions[0].wildcard, "Plotra projects|*.kpj");
+    EXPECT_TRUE(Listed(umlClassDiagram).empty());
+    EXPECT_EQ(frame->GetProjectName(), "Web");
+
+    // An unreadable project file leaves no project.
+    answers = {wxString::FromUTF8(dir.Write("bad.kpj", "<project>"))};
+    Command(ID_PROJECT_OPEN);
+    EXPECT_EQ(frame->GetProject(), nullptr);
 }
 
 } // namespace
