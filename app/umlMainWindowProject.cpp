@@ -1,0 +1,148 @@
+// The main frame's project commands: a project groups diagram files that open and close together.
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+
+#include "app/umlAskFileToWrite.h"
+#include "app/umlBaseWindow.h"
+#include "app/umlMainWindow.h"
+#include "app/umlProject.h"
+#include "app/umlPrompt.h"
+#include "framework/UmlDiagram.h"
+#include "framework/myTextConv.h"
+
+std::string umlMainWindow::GetProjectName() {
+    return project ? project->GetTitle() : std::string();
+}
+
+bool umlMainWindow::IsProjectMember(const UmlDiagram* document) const {
+    return project && project->Contains(document);
+}
+
+void umlMainWindow::OnProjectCreate(wxCommandEvent&) {
+    if (!AskSaveProject())
+        return;
+    const wxString name = wxGetTextFromUser("Enter Project Name", "Plotra", "", this,
+                                            wxDefaultCoord, wxDefaultCoord, true);
+    if (name.empty())
+        return;
+    delete project;
+    project = new umlProject(myFromGui(name));
+}
+
+void umlMainWindow::OnProjectOpen(wxCommandEvent&) {
+    if (!AskAndCloseAll())
+        return;
+    umlFileQuestion question;
+    question.message = "Open Project";
+    question.defaultDir = "Plotra";
+    question.wildcard = "Plotra projects|*.kpj";
+    question.flags = wxFD_OPEN;
+    const wxString path = umlAskFile(question);
+    if (path.length() <= 4)
+        return;
+    OpenProject(std::string(path.fn_str()));
+}
+
+void umlMainWindow::OpenProject(const std::string& path) {
+    delete project;
+    project = new umlProject;
+    if (!project->Load(path.c_str())) {
+        delete project;
+        project = nullptr;
+        return;
+    }
+    const std::list<std::string> members = project->GetDiagrams();
+    for (const std::string& member : members) {
+        currentWindow->DetachDocument();
+        currentWindow->AttachDocument(nullptr);
+        ListDocument(nullptr);
+        OpenFile(member);
+    }
+}
+
+void umlMainWindow::OnProjectSave(wxCommandEvent&) {
+    if (project && !project->Save())
+        SaveProjectAs();
+}
+
+void umlMainWindow::OnProjectSaveAs(wxCommandEvent&) {
+    if (project)
+        SaveProjectAs();
+}
+
+bool umlMainWindow::SaveProjectAs() {
+    const wxString title = myToGui(project->GetTitle());
+    umlFileQuestion question;
+    question.message = "Save " + title;
+    question.defaultName =
+        myToGui(project->GetFileName().empty() ? project->GetTitle() : project->GetFileName());
+    question.extension = "kpj";
+    question.wildcard = title + " (*.kpj)|*.kpj";
+    question.flags = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const wxString path = umlAskFileToWrite(question);
+    return !path.empty() && project->SaveAs(path.fn_str());
+}
+
+bool umlMainWindow::AskSaveProject() {
+    if (!project || !project->IsModified())
+        return true;
+    const wxString title = myToGui(project->GetTitle());
+    const int answer =
+        wxMessageBox("Project has been modified. Save?" + wxString(' ', title.length()), title,
+                     wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    if (answer == wxCANCEL)
+        return false;
+    if (answer == wxNO || project->Save())
+        return true;
+    return SaveProjectAs();
+}
+
+void umlMainWindow::OnProjectClose(wxCommandEvent&) {
+    if (!AskAndCloseAll())
+        return;
+    delete project;
+    project = nullptr;
+    SetTitle(myToGui(currentWindow->BuildTitle()));
+}
+
+void umlMainWindow::ChangeMembership(bool member) {
+    UmlDiagram* document = currentWindow->GetDocument();
+    if (!project || !document)
+        return;
+    if (member)
+        project->Add(document);
+    else
+        project->Remove(document);
+    SetTitle(myToGui(currentWindow->BuildTitle()));
+    // Only the shown document's own item takes the images; an unlisted document has none.
+    if (GetCurrentDocument() == document)
+        MarkProjectMember(member);
+}
+
+void umlMainWindow::OnAddToProject(wxCommandEvent&) {
+    ChangeMembership(true);
+}
+
+void umlMainWindow::OnRemoveFromProject(wxCommandEvent&) {
+    ChangeMembership(false);
+}
+
+void umlMainWindow::OnMenuOpen(wxMenuEvent& event) {
+    event.Skip();
+    for (int id : {int(ID_PROJECT_SAVE), int(ID_PROJECT_SAVE_AS), int(ID_PROJECT_CLOSE)})
+        menuBar->Enable(id, project != nullptr);
+    if (!project) {
+        menuBar->Enable(ID_ADD_TO_PROJECT, false);
+        menuBar->Enable(ID_REMOVE_FROM_PROJECT, false);
+        return;
+    }
+    menuBar->Enable(ID_PROJECT_SAVE, project->IsModified());
+    UmlDiagram* document = currentWindow ? currentWindow->GetDocument() : nullptr;
+    // A document without a file cannot be a member: neither command applies to it.
+    const bool named = document && !document->GetFileName().empty();
+    const bool member = named && project->Contains(document);
+    menuBar->Enable(ID_ADD_TO_PROJECT, named && !member);
+    menuBar->Enable(ID_REMOVE_FROM_PROJECT, member);
+}
