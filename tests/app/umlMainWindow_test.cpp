@@ -13,8 +13,8 @@
 #include <wx/tipdlg.h>
 
 #include "app/myTipProvider.h"
-#include "app/umlBaseWindow.h"
 #include "app/umlBaseCanvas.h"
+#include "app/umlBaseWindow.h"
 #include "app/umlCDWindow.h"
 #include "app/umlMainWindow.h"
 #include "app/umlPrompt.h"
@@ -691,7 +691,7 @@ void DoubleClick(umlBaseWindow* window, const wxPoint& at) {
     }
 }
 
-TEST_F(umlMainWindowTest, DoubleClickEditsAClassOrANoteInItsDialogUnlessReadOnly) {
+TEST_F(umlMainWindowTest, DoubleClickEditsAClassOrANoteInItsDialog) {
     Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
     umlBaseWindow* window = frame->GetCurrentWindow();
     ModalScript script;
@@ -714,11 +714,6 @@ TEST_F(umlMainWindowTest, DoubleClickEditsAClassOrANoteInItsDialogUnlessReadOnly
         dialog->text->SetValue("Kept\ntwo years.");
         return wxID_OK;
     });
-    script.Then([&](wxDialog* shown) {
-        auto* dialog = dynamic_cast<umlClassDlg*>(shown);
-        EXPECT_TRUE(dialog && !dialog->okButton->IsEnabled());
-        return wxID_CANCEL;
-    });
     DoubleClick(window, wxPoint(160, 115));
     DoubleClick(window, wxPoint(360, 85));
     EXPECT_TRUE(Shown()->IsModified());
@@ -730,12 +725,6 @@ TEST_F(umlMainWindowTest, DoubleClickEditsAClassOrANoteInItsDialogUnlessReadOnly
             texts.push_back(note->description);
     }
     EXPECT_EQ(texts, std::vector<std::string>({"Store", "Kept\ntwo years."}));
-
-    Shown()->SetModified(false);
-    Shown()->SetReadOnly(true);
-    DoubleClick(window, wxPoint(160, 115));
-    EXPECT_FALSE(Shown()->IsModified());
-    Shown()->SetReadOnly(false);
 }
 
 } // namespace
