@@ -23,7 +23,10 @@
 #include "classdiagram/umlText.h"
 #include "classdiagram/umlValues.h"
 #include "classdiagram/umlValuesFile.h"
+#include "dialogs/umlClassDlg.h"
+#include "dialogs/umlNoteDlg.h"
 #include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
 
 namespace {
@@ -200,16 +203,22 @@ bool umlCDWindow::CreateLink(myDrawable** created) {
 
 // Dialogs ----------------------------------------------------------------------------------
 
-void umlCDWindow::CreateDialogs(bool) {
+void umlCDWindow::CreateDialogs(bool resetSize) {
     wxBusyCursor busy;
     // The element dialogs are made here, in this order, each with the parent gMainWindow,
     // resizeable = gResizeableDialogs and the given resetSize: class, generalization,
     // association, aggregation, dependency, note, package.
+    classDlg = new umlClassDlg(gMainWindow, gResizeableDialogs, resetSize);
+    noteDlg = new umlNoteDlg(gMainWindow, gResizeableDialogs, resetSize);
 }
 
 void umlCDWindow::DestroyDialogs() {
     // The element dialogs are deleted here (each remembers its size), in the order class,
     // generalization, association, aggregation, dependency, note, package.
+    delete classDlg;
+    classDlg = nullptr;
+    delete noteDlg;
+    noteDlg = nullptr;
 }
 
 bool umlCDWindow::EditObject(myLoBase* element) {
@@ -220,7 +229,7 @@ bool umlCDWindow::EditObject(myLoBase* element) {
     // element (OK).
     switch (object->type) {
     case cdClass:
-        return false; // umlClassDlg::Edit
+        return classDlg && classDlg->Edit(static_cast<umlClass*>(object));
     case cdGen:
         return false; // umlGenDlg::Edit
     case cdDep:
@@ -230,7 +239,7 @@ bool umlCDWindow::EditObject(myLoBase* element) {
     case cdAgg:
         return false; // umlAggDlg::Edit
     case cdNote:
-        return false; // umlNoteDlg::Edit, with the note itself
+        return noteDlg && noteDlg->Edit(static_cast<umlNote*>(object));
     case cdText:
         return EditText(static_cast<umlText*>(object));
     case cdPackage:

@@ -3,6 +3,8 @@
 
 #include "app/umlBaseWindow.h"
 
+class umlClassDlg;
+class umlNoteDlg;
 class umlText;
 
 // The class diagram's command ids: the canvas popup's additions and the palette.
@@ -77,6 +79,10 @@ private:
     void LoadDiagramValues();
     // The free text's prompt; true when the text changed.
     bool EditText(umlText* text);
+
+    // The element dialogs, made once by CreateDialogs and reused for every edit.
+    umlClassDlg* classDlg = nullptr;
+    umlNoteDlg* noteDlg = nullptr;
 
     int toolMode = 0; // the active tool's element type, 0 for none
 

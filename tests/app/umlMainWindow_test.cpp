@@ -14,12 +14,17 @@
 #include <wx/tipdlg.h>
 
 #include "app/myTipProvider.h"
+#include "app/umlBaseCanvas.h"
 #include "app/umlBaseWindow.h"
 #include "app/umlCDWindow.h"
 #include "app/umlMainWindow.h"
 #include "app/umlProject.h"
 #include "app/umlPrompt.h"
+#include "classdiagram/umlClass.h"
 #include "classdiagram/umlDiagClass.h"
+#include "classdiagram/umlNote.h"
+#include "dialogs/umlClassDlg.h"
+#include "dialogs/umlNoteDlg.h"
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
@@ -672,6 +677,56 @@ TEST_F(umlMainWindowQuestionsTest, NoQuestionWithoutAModifiedDocument) {
     ModalScript script;
     EXPECT_TRUE(frame->AskSaveAll());
     EXPECT_EQ(script.Shown(), 0);
+}
+
+// Element dialogs -------------------------------------------------------------------------
+
+// A double click where the press was, as the toolkit sends it to the canvas.
+void DoubleClick(umlBaseWindow* window, const wxPoint& at) {
+    wxWindow* canvas = window->GetCanvas();
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK}) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.SetLeftDown(type != wxEVT_LEFT_UP);
+        event.SetEventObject(canvas);
+        canvas->GetEventHandler()->ProcessEvent(event);
+    }
+}
+
+TEST_F(umlMainWindowTest, DoubleClickEditsAClassOrANoteInItsDialog) {
+    Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
+    umlBaseWindow* window = frame->GetCurrentWindow();
+    ModalScript script;
+    script.Then([&](wxDialog* shown) {
+        auto* dialog = dynamic_cast<umlClassDlg*>(shown);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return wxID_CANCEL;
+        EXPECT_EQ(dialog->GetParent(), frame);
+        EXPECT_EQ(dialog->classNameText->GetValue(), "Order");
+        dialog->classNameText->SetValue("Store");
+        return wxID_OK;
+    });
+    script.Then([&](wxDialog* shown) {
+        auto* dialog = dynamic_cast<umlNoteDlg*>(shown);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return wxID_CANCEL;
+        EXPECT_EQ(dialog->text->GetValue(), "Orders are kept a year.");
+        dialog->text->SetValue("Kept\ntwo years.");
+        return wxID_OK;
+    });
+    DoubleClick(window, wxPoint(160, 115));
+    DoubleClick(window, wxPoint(360, 85));
+    EXPECT_TRUE(Shown()->IsModified());
+    std::vector<std::string> texts;
+    for (myDrawable* object : Shown()->GetObjects()) {
+        if (auto* c = dynamic_cast<umlClass*>(object))
+            texts.push_back(c->name);
+        if (auto* note = dynamic_cast<umlNote*>(object))
+            texts.push_back(note->description);
+    }
+    EXPECT_EQ(texts, std::vector<std::string>({"Store", "Kept\ntwo years."}));
 }
 
 } // namespace
