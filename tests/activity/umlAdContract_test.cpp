@@ -3,6 +3,7 @@
 #include "activity/umlAdNodes.h"
 #include "activity/umlDiagActivity.h"
 #include "framework/elementContract.h"
+#include "framework/kindDocTest.h"
 
 namespace {
 
@@ -11,31 +12,11 @@ int AdType(myDrawable* element) {
     return obj ? obj->type : 0;
 }
 
-template <class Node> Node* Placed(UmlDiagram& doc, Node* node, wxPoint at) {
-    node->PlaceCentred(at, 90, 40);
-    doc.Add(node);
-    return node;
-}
-
-// Two nodes of the classes and the link between them, with a bend, its fields set by fill.
-template <class Link, class From, class To>
-myDrawable* Joined(UmlDiagram& doc, void (*fill)(Link&)) {
-    myLoNode* a = Placed(doc, new From, {60, 60});
-    myLoNode* b = Placed(doc, new To, {300, 200});
-    auto* link = new Link;
-    link->SetForegroundColour(myColor(0, 0, 200));
-    fill(*link);
-    link->Connect(a, b, wxPoint(60, 60), wxPoint(300, 200));
-    link->AddPoint(wxPoint(300, 60));
-    doc.Add(link);
-    return link;
-}
-
 template <class Node> std::function<myDrawable*(UmlDiagram&)> Plain(wxPoint at) {
     return [at](UmlDiagram& doc) -> myDrawable* {
         auto* node = new Node;
         node->SetBackgroundColour(myColor(10, 20, 30));
-        return Placed(doc, node, at);
+        return PlacedNode(doc, node, at);
     };
 }
 
@@ -53,13 +34,13 @@ const ElementContractRow kActivityRows[] = {
         [](UmlDiagram& doc) -> myDrawable* {
             auto* action = new umlAdAction;
             action->activities = "Check order\n\nand pay & ship";
-            return Placed(doc, action, {100, 100});
+            return PlacedNode(doc, action, {100, 100});
         },
         "activity/action.legacy"),
     Row(
         "Transition", adTransition,
         [](UmlDiagram& doc) {
-            return Joined<umlAdTransition, umlAdAction, umlAdBranch>(
+            return JoinedLink<umlAdTransition, umlAdAction, umlAdBranch>(
                 doc, [](umlAdTransition& t) { t.transCond = "x < 3"; });
         },
         "activity/transition.legacy"),
@@ -71,13 +52,13 @@ const ElementContractRow kActivityRows[] = {
             auto* object = new umlAdObject;
             object->objectName = "order";
             object->className = "Order";
-            return Placed(doc, object, {250, 100});
+            return PlacedNode(doc, object, {250, 100});
         },
         "activity/object.legacy"),
     Row(
         "ObjLink", adObjLink,
         [](UmlDiagram& doc) {
-            return Joined<umlAdObjLink, umlAdAction, umlAdObject>(doc, [](umlAdObjLink&) {});
+            return JoinedLink<umlAdObjLink, umlAdAction, umlAdObject>(doc, [](umlAdObjLink&) {});
         },
         "activity/objlink.legacy"),
     Row(
@@ -85,13 +66,13 @@ const ElementContractRow kActivityRows[] = {
         [](UmlDiagram& doc) -> myDrawable* {
             auto* note = new umlAdNote;
             note->description = "two\nremarks";
-            return Placed(doc, note, {80, 80});
+            return PlacedNode(doc, note, {80, 80});
         },
         "activity/note.legacy"),
     Row(
         "NoteLink", adNoteLink,
         [](UmlDiagram& doc) {
-            return Joined<umlAdNoteLink, umlAdNote, umlAdAction>(
+            return JoinedLink<umlAdNoteLink, umlAdNote, umlAdAction>(
                 doc, [](umlAdNoteLink& l) { l.description = "why"; });
         },
         "activity/notelink.legacy"),
@@ -102,7 +83,7 @@ const ElementContractRow kActivityRows[] = {
             auto* text = new umlAdText;
             text->description = "Caption & more";
             text->SetForegroundColour(myColor(10, 20, 30));
-            return Placed(doc, text, {50, 20});
+            return PlacedNode(doc, text, {50, 20});
         },
         "activity/text.legacy"),
     Row(

@@ -228,9 +228,10 @@ TEST_F(umlDiagActivityTest, ObjectAndNoteLinksJoinOnlyTheirPairs) {
         myDrawable* made = c.factory(doc, c.from, c.to);
         EXPECT_EQ(made != nullptr, c.made);
         EXPECT_EQ(doc.GetObjects().size(), before + (c.made ? 1 : 0));
-        if (made)
+        if (made) {
             EXPECT_EQ(dynamic_cast<myLoLink*>(made)->GetStart()->GetLoDrawable(),
                       doc.ObjectAt(c.from));
+        }
     }
 }
 

@@ -35,6 +35,27 @@ private:
     myDrawStyle& style;
 };
 
+// Adds a node with a 90 x 40 box centred on at.
+template <class Node> Node* PlacedNode(UmlDiagram& doc, Node* node, wxPoint at) {
+    node->PlaceCentred(at, 90, 40);
+    doc.Add(node);
+    return node;
+}
+
+// Two nodes of the classes and the link between them, with a bend, its fields set by fill.
+template <class Link, class From, class To>
+myDrawable* JoinedLink(UmlDiagram& doc, void (*fill)(Link&)) {
+    myLoNode* a = PlacedNode(doc, new From, {60, 60});
+    myLoNode* b = PlacedNode(doc, new To, {300, 200});
+    auto* link = new Link;
+    link->SetForegroundColour(myColor(0, 0, 200));
+    fill(*link);
+    link->Connect(a, b, wxPoint(60, 60), wxPoint(300, 200));
+    link->AddPoint(wxPoint(300, 60));
+    doc.Add(link);
+    return link;
+}
+
 // One line per element, in list order: what details says of it, then its box, or its ends (by
 // list position, -1 for none) and points. Two documents compare whatever numbers their objects
 // carry.

@@ -313,8 +313,9 @@ TEST(umlDiagUseCaseLoad, MalformedFilesLoadWhatTheyCan) {
         umlDiagUseCase doc;
         const std::string path = TestData(std::string("usecase/") + c.file);
         EXPECT_EQ(doc.Load(path.c_str()), c.loads);
-        if (c.loads)
+        if (c.loads) {
             EXPECT_EQ(doc.GetTitle(), c.title);
+        }
         EXPECT_EQ(doc.GetFileName(), c.keepsName ? path : "");
         EXPECT_EQ(Describe(doc), c.elements);
     }

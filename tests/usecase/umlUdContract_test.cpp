@@ -1,4 +1,5 @@
 #include "framework/elementContract.h"
+#include "framework/kindDocTest.h"
 #include "usecase/umlDiagUseCase.h"
 #include "usecase/umlUdAnnotations.h"
 #include "usecase/umlUdLinks.h"
@@ -9,26 +10,6 @@ namespace {
 int UdType(myDrawable* element) {
     umlUdObj* obj = umlToUdObj(element);
     return obj ? obj->type : 0;
-}
-
-template <class Node> Node* Placed(UmlDiagram& doc, Node* node, wxPoint at) {
-    node->PlaceCentred(at, 90, 40);
-    doc.Add(node);
-    return node;
-}
-
-// Two nodes of the classes and the link between them, with a bend, its fields set by fill.
-template <class Link, class From, class To>
-myDrawable* Joined(UmlDiagram& doc, void (*fill)(Link&)) {
-    myLoNode* a = Placed(doc, new From, {60, 60});
-    myLoNode* b = Placed(doc, new To, {300, 200});
-    auto* link = new Link;
-    link->SetForegroundColour(myColor(0, 0, 200));
-    fill(*link);
-    link->Connect(a, b, wxPoint(60, 60), wxPoint(300, 200));
-    link->AddPoint(wxPoint(300, 60));
-    doc.Add(link);
-    return link;
 }
 
 ElementContractRow Row(const char* name, int code, std::function<myDrawable*(UmlDiagram&)> make) {
@@ -42,47 +23,48 @@ const ElementContractRow kUseCaseRows[] = {
             actor->name = "Customer";
             actor->descr = "Buys\ngoods";
             actor->SetBackgroundColour(myColor(10, 20, 30));
-            return Placed(doc, actor, {100, 100});
+            return PlacedNode(doc, actor, {100, 100});
         }),
     Row("ActorSys", udActorSys,
         [](UmlDiagram& doc) -> myDrawable* {
             auto* actor = new umlUdActorSys;
             actor->name = "Bank";
             actor->descr = "pays";
-            return Placed(doc, actor, {100, 100});
+            return PlacedNode(doc, actor, {100, 100});
         }),
     Row("Generalization", udGen,
         [](UmlDiagram& doc) {
-            return Joined<umlUdGen, umlUdActor, umlUdActor>(doc, [](umlUdGen&) {});
+            return JoinedLink<umlUdGen, umlUdActor, umlUdActor>(doc, [](umlUdGen&) {});
         }),
     Row("UseCase", udUseCase,
         [](UmlDiagram& doc) -> myDrawable* {
             auto* useCase = new umlUdUseCase;
             useCase->name = "Place Order";
             useCase->activities = "Select items\nPay";
-            return Placed(doc, useCase, {200, 100});
+            return PlacedNode(doc, useCase, {200, 100});
         }),
     Row("UseCaseLink", udUseCaseLink,
         [](UmlDiagram& doc) {
-            return Joined<umlUdUseCaseLink, umlUdActor, umlUdUseCase>(
+            return JoinedLink<umlUdUseCaseLink, umlUdActor, umlUdUseCase>(
                 doc, [](umlUdUseCaseLink& l) { l.action = "starts & stops"; });
         }),
     Row("UseCaseRel", udUseCaseRel,
         [](UmlDiagram& doc) {
-            return Joined<umlUdUseCaseRel, umlUdUseCase, umlUdUseCase>(doc, [](umlUdUseCaseRel& r) {
-                r.relType = udExtend;
-                r.descr = "if late";
-            });
+            return JoinedLink<umlUdUseCaseRel, umlUdUseCase, umlUdUseCase>(doc,
+                                                                           [](umlUdUseCaseRel& r) {
+                                                                               r.relType = udExtend;
+                                                                               r.descr = "if late";
+                                                                           });
         }),
     Row("Note", udNote,
         [](UmlDiagram& doc) -> myDrawable* {
             auto* note = new umlUdNote;
             note->description = "two\nremarks";
-            return Placed(doc, note, {80, 80});
+            return PlacedNode(doc, note, {80, 80});
         }),
     Row("NoteLink", udNoteLink,
         [](UmlDiagram& doc) {
-            return Joined<umlUdNoteLink, umlUdNote, umlUdUseCase>(
+            return JoinedLink<umlUdNoteLink, umlUdNote, umlUdUseCase>(
                 doc, [](umlUdNoteLink& l) { l.description = "why"; });
         }),
     Row("Text", udText,
@@ -90,7 +72,7 @@ const ElementContractRow kUseCaseRows[] = {
             auto* text = new umlUdText;
             text->description = "Caption & more";
             text->SetForegroundColour(myColor(10, 20, 30));
-            return Placed(doc, text, {50, 20});
+            return PlacedNode(doc, text, {50, 20});
         }),
     Row("Rectangle", udRect,
         [](UmlDiagram& doc) -> myDrawable* {
