@@ -105,6 +105,13 @@ TEST(umlDiagSequenceLoad, MalformedFilesLoadWhatTheyCan) {
          "UMLSDACTBOX bg 255,255,255 fg 0,0,0 rect 196,95 211,125 owner 0 endLife 0\n"
          "UMLSDOBJ bg 128,255,128 fg 0,0,0 rect 370,50 438,84 'B' '' boxes\n"
          "UMLSDMESS bg 255,255,255 fg 0,0,0 'odd' [] kind 1 from 0 to 1 via 238,70 196,100\n"},
+        // Cleaning the head's link list leaves its boxes.
+        {"link-not-at-object.ksd", true, true, false,
+         "UMLSDOBJ bg 128,255,128 fg 0,0,0 rect 170,50 238,84 'A' '' boxes 1\n"
+         "UMLSDACTBOX bg 255,255,255 fg 0,0,0 rect 196,95 211,125 owner 0 endLife 0\n"
+         "UMLSDOBJ bg 128,255,128 fg 0,0,0 rect 370,50 438,84 'B' '' boxes 3\n"
+         "UMLSDACTBOX bg 255,255,255 fg 0,0,0 rect 396,95 411,125 owner 2 endLife 0\n"
+         "UMLSDMESS bg 255,255,255 fg 0,0,0 '' [] kind 0 from 1 to 3 via 211,100 396,100\n"},
         {"huge-count.legacy", true, true, true, text},
         {"huge-box-count.legacy", true, true, true,
          "UMLSDOBJ bg 128,255,128 fg 0,0,0 rect 170,50 238,84 'A' '' boxes\n"},
