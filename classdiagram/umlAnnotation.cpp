@@ -19,8 +19,3 @@ void umlSkipModelLines(std::istream& in) {
         myReadLegacyLine(in, 13, unused);
     }
 }
-
-void umlSkipAnnotationCode(std::istream& in) {
-    int unused = 0;
-    myReadLegacyInt(in, 7, unused);
-}

@@ -18,8 +18,4 @@ std::vector<std::string> umlSplitLines(const std::string& text);
 // Legacy records of elements without stereotype and constraint still hold both lines.
 void umlSkipModelLines(std::istream& in);
 
-// The old records of the further kinds' notes, note links and texts begin with a number the
-// readers drop (a 7-character label, then the number) before the annotation's own record.
-void umlSkipAnnotationCode(std::istream& in);
-
 #endif

@@ -13,6 +13,9 @@ template <class Note> Note* umlPlaceNote(const wxPoint& p) {
     return note;
 }
 
+// Called with the element's own class: g++ 12 drops the code after a call through a base pointer
+// into a freshly made element of a kind's annotation class (its devirtualizer takes the call for
+// impossible), so this stays a template.
 template <class Node> Node* umlPlaceTopLeft(Node* node, const wxPoint& p) {
     const wxPoint size = node->GetBottomRight() - node->GetTopLeft();
     node->SetRect(p, p + size);

@@ -1,7 +1,9 @@
 #include "classdiagram/umlFlowElements.h"
 
+#include <wx/dc.h>
+
 #include "framework/myDrawable.h"
-#include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
 
 namespace {
 
@@ -57,13 +59,4 @@ void umlDrawEndPoint(myDrawableViewInterface& view, const myDrawStyle& style) {
     gCurrentDC->SetBrush(*fill);
     gCurrentDC->DrawEllipse(at.x + inset, at.y + inset, umlEndPointSize - 2 * inset,
                             umlEndPointSize - 2 * inset);
-}
-
-void umlDrawMiddleLabel(myLoLinkView& view, const myDrawStyle& style, const std::string& text,
-                        bool below) {
-    if (text.empty())
-        return;
-    const int width = style.TextWidth(text, false, false, false);
-    const int height = style.LineHeight(false, false);
-    gCurrentDC->DrawText(myToGui(text), view.GetMiddleLabelPos(height, width, true, below, 2));
 }

@@ -1,19 +1,10 @@
 #ifndef UMLFLOWELEMENTS_H
 #define UMLFLOWELEMENTS_H
 
-#include <istream>
-#include <string>
-
-#include <wx/dc.h>
-
+#include "classdiagram/umlKindObj.h"
 #include "framework/myDrawStyle.h"
 #include "framework/myLoLink.h"
-#include "framework/myLoLinkView.h"
 #include "framework/myLoNode.h"
-#include "framework/myLoNodeView.h"
-#include "framework/umlGlobals.h"
-
-class TiXmlElement;
 
 // What the state and the activity diagrams share of their control flow: the start point (a
 // filled disc), the end point (a ringed disc) and the transition between them, an open-headed
@@ -27,21 +18,15 @@ const int umlEndPointSize = 30;
 // A start or end point of Size pixels square. It has no fields of its own and no dialog; its
 // records are the kind's type and the node part. Self is the kind's class, View its view.
 template <class Self, class KindObj, class View, int Code, int Size>
-class umlFlowPoint : public KindObj, public myLoNode {
+class umlFlowPoint : public umlKindElement<KindObj, myLoNode> {
 public:
-    umlFlowPoint() : myLoNode(false) { KindObj::type = Code; }
+    umlFlowPoint() : umlKindElement<KindObj, myLoNode>(false) { KindObj::type = Code; }
     umlFlowPoint(const umlFlowPoint&) = default;
 
     // A box of the point's size centred on p.
-    void PlaceAt(const wxPoint& p) { PlaceCentred(p, Size, Size); }
+    void PlaceAt(const wxPoint& p) { this->PlaceCentred(p, Size, Size); }
 
-    void CreateView() override { SetView(new View(static_cast<Self*>(this))); }
-    void LoadText(std::istream& in) override { myLoNode::LoadText(in); }
-    void SaveXml(TiXmlElement* element) override {
-        KindObj::SaveXml(element);
-        myLoNode::SaveXml(element);
-    }
-    void LoadXml(TiXmlElement* element) override { myLoNode::LoadXml(element); }
+    void CreateView() override { this->SetView(new View(static_cast<Self*>(this))); }
     myDrawable* Clone() const override { return new Self(static_cast<const Self&>(*this)); }
     bool IsEditable() const override { return false; }
 };
@@ -55,86 +40,45 @@ void umlDrawStartPoint(myDrawableViewInterface& view);
 // inner disc a third of the diameter in.
 void umlDrawEndPoint(myDrawableViewInterface& view, const myDrawStyle& style);
 
-// The start point's view: the kind's common begin of drawing, then the fill, which in export
-// and plain drawing also makes the outline black.
-template <class KindView> class umlStartPointView : public KindView, public myLoNodeView {
+// The start point's view: the kind's common begin of drawing, then the fill.
+template <class KindView> class umlStartPointView : public umlKindNodeView<KindView> {
 public:
-    umlStartPointView(myLoNode* node, const myDrawStyle& drawStyle)
-        : myLoNodeView(node), style(drawStyle) {}
+    using umlKindNodeView<KindView>::umlKindNodeView;
 
     void BeginDraw() override {
         KindView::BeginDraw();
-        umlFillStartPoint(*this, style);
+        umlFillStartPoint(*this, KindView::GetStyle());
     }
-    void EndDraw() override { KindView::EndDraw(); }
     void DrawShape() override { umlDrawStartPoint(*this); }
-
-private:
-    const myDrawStyle& style;
 };
 
-template <class KindView> class umlEndPointView : public KindView, public myLoNodeView {
+template <class KindView> class umlEndPointView : public umlKindNodeView<KindView> {
 public:
-    umlEndPointView(myLoNode* node, const myDrawStyle& drawStyle)
-        : myLoNodeView(node), style(drawStyle) {}
+    using umlKindNodeView<KindView>::umlKindNodeView;
 
-    void BeginDraw() override { KindView::BeginDraw(); }
-    void EndDraw() override { KindView::EndDraw(); }
-    void DrawShape() override { umlDrawEndPoint(*this, style); }
-
-private:
-    const myDrawStyle& style;
+    void DrawShape() override { umlDrawEndPoint(*this, KindView::GetStyle()); }
 };
 
 // A transition: a link whose ends sit at the centres of its nodes' sides and whose loop on one
 // node stands 40 pixels out. Its records begin with the kind's type and the link part; the
 // kind's class adds its texts after them.
-template <class KindObj> class umlFlowTransition : public KindObj, public myLoLink {
+template <class KindObj> class umlFlowTransition : public umlKindElement<KindObj, myLoLink> {
 public:
-    umlFlowTransition() : myLoLink(true) {
-        loopDistance = 40;
-        centreAtStart = true;
-        centreAtEnd = true;
+    umlFlowTransition() : umlKindElement<KindObj, myLoLink>(true) {
+        this->loopDistance = 40;
+        this->centreAtStart = true;
+        this->centreAtEnd = true;
     }
     umlFlowTransition(const umlFlowTransition&) = default;
-
-    void LoadText(std::istream& in) override { myLoLink::LoadText(in); }
-    void SaveXml(TiXmlElement* element) override {
-        KindObj::SaveXml(element);
-        myLoLink::SaveXml(element);
-    }
-    void LoadXml(TiXmlElement* element) override { myLoLink::LoadXml(element); }
 };
 
-// Draws the text centred on the middle of the link, its bottom 2 pixels above it or its top 2
-// pixels below, at the current zoom in the style's measures; an empty text draws nothing.
-void umlDrawMiddleLabel(myLoLinkView& view, const myDrawStyle& style, const std::string& text,
-                        bool below);
-
-// A transition's view: straight segments and an open head at the end. The kind's DrawShape adds
-// the labels with DrawMiddleLabel.
-template <class KindView> class umlFlowTransitionView : public KindView, public myLoLinkView {
+// A transition's view: straight segments and an open head at the end; the kind's DrawShape
+// adds its labels with DrawMiddleLabel.
+template <class KindView> class umlFlowTransitionView : public umlKindLinkView<KindView> {
 public:
-    umlFlowTransitionView(myLoLink* link, const myDrawStyle& drawStyle)
-        : myLoLinkView(link), style(drawStyle) {
-        arrowStyle = 2;
-        arrowAtStart = false;
-        arrowAtEnd = true;
-        arrowLength = 12;
-        arrowHalfWidth = 5;
+    explicit umlFlowTransitionView(myLoLink* link) : umlKindLinkView<KindView>(link) {
+        this->SetArrows(2, false, true, 12, 5);
     }
-
-    void BeginDraw() override { KindView::BeginDraw(); }
-    void EndDraw() override { KindView::EndDraw(); }
-    void DrawSegment(const wxPoint& a, const wxPoint& b) override { gCurrentDC->DrawLine(a, b); }
-
-protected:
-    void DrawMiddleLabel(const std::string& text, bool below) {
-        umlDrawMiddleLabel(*this, style, text, below);
-    }
-
-private:
-    const myDrawStyle& style;
 };
 
 #endif

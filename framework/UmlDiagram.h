@@ -88,13 +88,6 @@ protected:
         node->RecalcSize();
         return node;
     }
-    // Moves a new node's top-left corner to p, keeping its size. Called with the element's own
-    // class: g++ 12 wrongly drops the code after a base-pointer call into a freshly made
-    // element of a kind's annotation class (the devirtualizer takes the call for impossible).
-    template <class Node> static void PlaceTopLeft(Node* node, const wxPoint& p) {
-        const wxPoint size = node->GetBottomRight() - node->GetTopLeft();
-        node->SetRect(p, p + size);
-    }
     // A new link of the class from start (pressed at p1) to end (released at p2), with its view.
     template <class Link>
     Link* AddLink(myLoNode* start, myLoNode* end, const wxPoint& p1, const wxPoint& p2) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "classdiagram/umlAnnotationPlacing.h"
 #include "framework/myRecordIo.h"
 #include "state/umlSsAnnotations.h"
 #include "state/umlSsNodes.h"
@@ -63,22 +64,15 @@ umlSsState* umlDiagState::AddState(const wxPoint& p) {
 }
 
 umlSsNote* umlDiagState::AddNote(const wxPoint& p) {
-    auto* element = new umlSsNote;
-    element->PlaceAt(p);
-    return AddBox(element);
+    return AddBox(umlPlaceNote<umlSsNote>(p));
 }
 
 umlSsRect* umlDiagState::AddRect(const wxPoint& p) {
-    auto* element = new umlSsRect;
-    PlaceTopLeft(element, p);
-    return AddBox(element);
+    return AddBox(umlPlaceRect<umlSsRect>(p));
 }
 
 umlSsText* umlDiagState::AddText(const wxPoint& p) {
-    auto* element = new umlSsText;
-    element->description = "Text";
-    PlaceTopLeft(element, p);
-    return AddBox(element);
+    return AddBox(umlPlaceText<umlSsText>(p));
 }
 
 umlSsTransition* umlDiagState::AddTransition(const wxPoint& p1, const wxPoint& p2) {
@@ -91,14 +85,7 @@ umlSsTransition* umlDiagState::AddTransition(const wxPoint& p1, const wxPoint& p
 }
 
 umlSsNoteLink* umlDiagState::AddNoteLink(const wxPoint& p1, const wxPoint& p2) {
-    myLoBase* start = ElementAt(p1);
-    myLoBase* end = ElementAt(p2);
-    if (!start || !end || start == end || start->GetLinkKind() != 0 || end->GetLinkKind() != 0)
-        return nullptr;
-    if (TypeOf(umlToSsObj(start)) != ssNote && TypeOf(umlToSsObj(end)) != ssNote)
-        return nullptr;
-    return AddLink<umlSsNoteLink>(dynamic_cast<myLoNode*>(start), dynamic_cast<myLoNode*>(end), p1,
-                                  p2);
+    return AddLinkWhere<umlSsNoteLink>(p1, p2, umlNoteLinkAllowed);
 }
 
 // The format's version word is not used.

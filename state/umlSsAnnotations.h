@@ -39,22 +39,18 @@ public:
 };
 
 class umlSsNote : public umlAnnotationAdapter<umlSsNote, umlSsObj, umlNote, umlSsNoteView, ssNote> {
-public:
-    void LoadText(std::istream& in) override;
 };
 
 class umlSsNoteLink : public umlAnnotationAdapter<umlSsNoteLink, umlSsObj, umlNoteLink,
-                                                  umlSsNoteLinkView, ssNoteLink> {
-public:
-    void LoadText(std::istream& in) override;
-};
+                                                  umlSsNoteLinkView, ssNoteLink> {};
 
 class umlSsText : public umlAnnotationAdapter<umlSsText, umlSsObj, umlText, umlSsTextView, ssText> {
-public:
-    void LoadText(std::istream& in) override;
 };
 
 class umlSsRect : public umlAnnotationAdapter<umlSsRect, umlSsObj, umlRect, umlSsRectView, ssRect> {
+public:
+    // A frame's old entry is its code alone.
+    void LoadText(std::istream&) override {}
 };
 
 #endif

@@ -35,7 +35,5 @@ inline int umlSsLineHeight(bool atDefaultZoom, bool bold) {
 inline int umlSsTextWidth(const std::string& text, bool atDefaultZoom, bool bold) {
     return gSsStyle.TextWidth(text, atDefaultZoom, bold, false);
 }
-// False only while painting an element that lies wholly outside the clipping box.
-bool umlSsIsVisible(myDrawableViewInterface& view);
 
 #endif

@@ -14,11 +14,7 @@ const double kCornerRadius = 10.0;
 
 } // namespace
 
-umlSsStartView::umlSsStartView(myLoNode* start) : umlStartPointView(start, gSsStyle) {}
-
-umlSsEndView::umlSsEndView(myLoNode* end) : umlEndPointView(end, gSsStyle) {}
-
-umlSsStateView::umlSsStateView(umlSsState* s) : myLoNodeView(s), state(s) {}
+umlSsStateView::umlSsStateView(umlSsState* s) : umlKindNodeView(s), state(s) {}
 
 void umlSsStateView::DrawShape() {
     if (!umlSsIsVisible(*this))

@@ -2,7 +2,6 @@
 #define UMLSSNODEVIEWS_H
 
 #include "classdiagram/umlFlowElements.h"
-#include "framework/myLoNodeView.h"
 #include "state/umlSsObj.h"
 
 class umlSsState;
@@ -10,24 +9,22 @@ class umlSsState;
 // A filled disc: black, red while selected on screen.
 class umlSsStartView : public umlStartPointView<umlSsObjView> {
 public:
-    explicit umlSsStartView(myLoNode* start);
+    using umlStartPointView::umlStartPointView;
 };
 
 // A ringed disc: the element's fill inside the ring, a black (or red) disc in the middle.
 class umlSsEndView : public umlEndPointView<umlSsObjView> {
 public:
-    explicit umlSsEndView(myLoNode* end);
+    using umlEndPointView::umlEndPointView;
 };
 
 // A rounded box with the state's name centred at the top and, under a separator line, its
 // activities left-aligned.
-class umlSsStateView : public umlSsObjView, public myLoNodeView {
+class umlSsStateView : public umlKindNodeView<umlSsObjView> {
 public:
     explicit umlSsStateView(umlSsState* state);
 
     void DrawShape() override;
-    void BeginDraw() override { umlSsObjView::BeginDraw(); }
-    void EndDraw() override { umlSsObjView::EndDraw(); }
 
 private:
     umlSsState* state;

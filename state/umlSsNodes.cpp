@@ -6,7 +6,7 @@
 #include "framework/myRecordIo.h"
 #include "state/umlSsDrawTools.h"
 
-umlSsState::umlSsState() : myLoNode(false) {
+umlSsState::umlSsState() : umlKindElement(false) {
     type = ssState;
     SetBackgroundColour(myColor(128, 255, 128));
 }
@@ -21,7 +21,7 @@ void umlSsState::CreateView() {
 
 // A line or a block the file does not hold leaves the field as it was.
 void umlSsState::LoadText(std::istream& in) {
-    myLoNode::LoadText(in);
+    umlKindElement::LoadText(in);
     std::string name;
     if (myReadLegacyLine(in, 12, name))
         stateName = name;
@@ -29,14 +29,13 @@ void umlSsState::LoadText(std::istream& in) {
 }
 
 void umlSsState::SaveXml(TiXmlElement* element) {
-    umlSsObj::SaveXml(element);
-    myLoNode::SaveXml(element);
+    umlKindElement::SaveXml(element);
     myXmlWriteText(element, "stateName", stateName);
     myXmlWriteText(element, "activities", activities);
 }
 
 void umlSsState::LoadXml(TiXmlElement* element) {
-    myLoNode::LoadXml(element);
+    umlKindElement::LoadXml(element);
     myXmlReadText(element, "stateName", stateName);
     myXmlReadText(element, "activities", activities);
 }
@@ -49,10 +48,10 @@ myDrawable* umlSsState::Clone() const {
 // above and below it and one line per activity. An activity text ending in a line feed counts
 // the empty line after it.
 void umlSsState::RecalcSize() {
-    myDrawableView* view = GetView();
-    if (!view)
-        return;
-    view->BeginDraw();
+    umlMeasureInView(*this, [this] { FitToTexts(); });
+}
+
+void umlSsState::FitToTexts() {
     int width = std::max(umlSsStateMinWidth, umlSsTextWidth(stateName, true, false));
     const int lh = umlSsLineHeight(true, false);
     int height = lh;
@@ -66,5 +65,4 @@ void umlSsState::RecalcSize() {
     width = std::max(width + 2 * umlSsTextMargin, umlSsStateMinWidth);
     height = std::max(height + 2 * umlSsTextMargin, umlSsStateMinHeight);
     SetRect(topLeft, wxPoint(topLeft.x + width, topLeft.y + height));
-    view->EndDraw();
 }

@@ -18,7 +18,7 @@ class umlSsEnd : public umlFlowPoint<umlSsEnd, umlSsObj, umlSsEndView, ssEnd, um
 
 // A state: its name and its activities, lines joined by line feeds. Its size follows from its
 // texts alone; the mouse cannot resize it.
-class umlSsState : public umlSsObj, public myLoNode {
+class umlSsState : public umlKindElement<umlSsObj, myLoNode> {
 public:
     umlSsState();
     umlSsState(const umlSsState&) = default;
@@ -36,6 +36,9 @@ public:
 
     std::string stateName = "State Name";
     std::string activities;
+
+private:
+    void FitToTexts();
 };
 
 // The box of a state and the margin of its texts.

@@ -1,13 +1,11 @@
 #ifndef UMLSSOBJ_H
 #define UMLSSOBJ_H
 
-#include <istream>
 #include <string>
 
-#include "framework/myLoBaseInterface.h"
-#include "framework/myLoBaseView.h"
+#include "classdiagram/umlKindObj.h"
+#include "state/umlSsDrawTools.h"
 
-class TiXmlElement;
 class myDrawable;
 
 // Element type codes of state diagrams; 0 stands for no element.
@@ -27,35 +25,21 @@ const char* umlSsTypeToTag(int code);
 // The type code of a tag (exact: case and blanks count), 0 when it names no element.
 int umlSsTagToType(const std::string& tag);
 
-// The state-diagram part of every state element: its type code, whether it has a dialog, and
-// the `type` child of its record. Each element joins it to a framework node or link, or to an
-// annotation.
-class umlSsObj : public virtual myLoBaseInterface {
-public:
-    umlSsObj() = default;
-    umlSsObj(const umlSsObj&) = default;
-    ~umlSsObj() override = default;
-
-    // The interface's own part of the old text form is empty.
-    void LoadText(std::istream&) override {}
-    void SaveXml(TiXmlElement* element) override;
-    // The document has read the type to choose the class.
-    void LoadXml(TiXmlElement*) override {}
-    // Whether the element popup offers "Edit Object".
-    virtual bool IsEditable() const { return true; }
-
-    int type = 0; // umlSsType, set by each concrete element
-};
+// The state-diagram part of every state element: its type code (umlSsType), written as the
+// first child of its record, and whether it has a dialog. Each element joins it to a framework
+// node or link, or to an annotation.
+class umlSsObj : public umlKindObj<umlSsTypeToTag> {};
 
 // The state element of a drawable, null for null or an element of another kind.
 umlSsObj* umlToSsObj(myDrawable* element);
 
 // The view part every state view shares: the common begin and end of drawing in the state
 // diagrams' style.
-class umlSsObjView : public virtual myLoBaseViewInterface {
-public:
-    void BeginDraw() override;
-    void EndDraw() override;
-};
+class umlSsObjView : public umlKindObjView<gSsStyle> {};
+
+// False only while painting an element that lies wholly outside the clipping box.
+inline bool umlSsIsVisible(umlSsObjView& view) {
+    return view.IsVisible();
+}
 
 #endif

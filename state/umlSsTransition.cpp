@@ -20,9 +20,6 @@ void ReadLine(std::istream& in, int skip, std::string& field) {
 
 } // namespace
 
-umlSsTransitionView::umlSsTransitionView(umlSsTransition* transition)
-    : umlFlowTransitionView(transition, gSsStyle) {}
-
 void umlSsTransitionView::DrawShape() {
     myLoLinkView::DrawShape();
     if (GetMode() == myModeOutline)

@@ -14,7 +14,7 @@ class umlSsTransition;
 // the middle and its action under it.
 class umlSsTransitionView : public umlFlowTransitionView<umlSsObjView> {
 public:
-    explicit umlSsTransitionView(umlSsTransition* transition);
+    using umlFlowTransitionView::umlFlowTransitionView;
 
     void DrawShape() override;
 
