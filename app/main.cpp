@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "app/umlApp.h"
 
-int main() {
-    std::printf("Plotra %s\n", PLOTRA_VERSION);
-    return 0;
-}
+wxIMPLEMENT_APP(umlApp);

@@ -1,6 +1,7 @@
 #include "framework/myDrawableContainer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -59,9 +60,16 @@ void myDrawableContainer::New() {
 bool myDrawableContainer::SaveAs(const char* path) {
     if (!path || !*path)
         return false;
-    fileName = path;
+    // A failed write leaves the document with the file it had, never the one it could not write.
+    std::string previous = path;
+    fileName.swap(previous);
     modified = true;
-    return Save();
+    if (Save())
+        return true;
+    const int error = errno;
+    fileName.swap(previous);
+    errno = error;
+    return false;
 }
 
 bool myDrawableContainer::Save() {
@@ -137,9 +145,7 @@ bool myDrawableContainer::WriteFile() {
     if (fileName.empty())
         return false;
     TiXmlDocument document;
-    document.LinkEndChild(new TiXmlDeclaration("1.0", "", "yes"));
-    auto* diagram = new TiXmlElement("diagram");
-    document.LinkEndChild(diagram);
+    TiXmlElement* diagram = myXmlStartFile(&document, "diagram");
     myXmlWriteText(diagram, "title", title, true);
     SaveXmlHeader(diagram);
     TiXmlElement* elements = myXmlAddChild(diagram, "elements");

@@ -24,6 +24,7 @@ public:
     virtual ~myDrawableContainer();
 
     virtual void New();
+    // A failed write keeps the file name the document had; errno then tells why it failed.
     virtual bool SaveAs(const char* path);
     virtual bool Save();
     // Always starts from an empty document. A failed load leaves no file name behind, so that a

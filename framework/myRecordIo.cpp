@@ -2,6 +2,13 @@
 
 #include <tinyxml.h>
 
+TiXmlElement* myXmlStartFile(TiXmlDocument* document, const char* root) {
+    document->LinkEndChild(new TiXmlDeclaration("1.0", "", "yes"));
+    auto* element = new TiXmlElement(root);
+    document->LinkEndChild(element);
+    return element;
+}
+
 TiXmlElement* myXmlAddChild(TiXmlElement* element, const char* name) {
     auto* child = new TiXmlElement(name);
     element->LinkEndChild(child);

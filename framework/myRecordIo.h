@@ -6,11 +6,15 @@
 #include <string>
 #include <string_view>
 
+class TiXmlDocument;
 class TiXmlElement;
 
 // The primitives every element record of the diagram files is made of, in XML and in the old
 // fixed-width text form.
 
+// Starts a file of the program's own: the declaration (version 1.0, standalone) and the root
+// element, which it returns.
+TiXmlElement* myXmlStartFile(TiXmlDocument* document, const char* root);
 // Appends an empty child element named `name` and returns it. Children are built in place: a
 // copied subtree would be cloned again at every level.
 TiXmlElement* myXmlAddChild(TiXmlElement* element, const char* name);

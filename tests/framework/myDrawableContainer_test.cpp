@@ -180,6 +180,8 @@ TEST(myDrawableContainer, SavesOnlyWhatChangedAndReportsFailedWrites) {
     AddNode(doc, 0, 0, 10, 10);
     EXPECT_FALSE(doc.SaveAs(dir.File("missing/folder.diagram").c_str()));
     EXPECT_TRUE(doc.IsModified());
+    // A failed Save As keeps the file the document had.
+    EXPECT_EQ(doc.GetFileName(), dir.File("new.diagram"));
 }
 
 namespace {

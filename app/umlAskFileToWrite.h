@@ -1,0 +1,12 @@
+#ifndef UMLASKFILETOWRITE_H
+#define UMLASKFILETOWRITE_H
+
+#include "app/umlPrompt.h"
+
+// Asks for a file to write, as umlAskFile does, then adds "." and the question's extension when
+// the chosen path holds it nowhere. The file chooser asked about replacing the name the user
+// typed; when the added extension names another file that exists, this asks about that one.
+// Empty when the user cancelled either question.
+wxString umlAskFileToWrite(const umlFileQuestion& question);
+
+#endif

@@ -1,0 +1,161 @@
+// Pictures of a diagram window: export to JPEG and Windows bitmap files, the window snapshot and
+// the picture on the system clipboard.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <wx/clipbrd.h>
+#include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/scrolwin.h>
+#include <wx/utils.h>
+
+#include "app/umlBaseWindow.h"
+#include "app/umlPrompt.h"
+#include "framework/UmlDiagram.h"
+#include "framework/mySafeFile.h"
+#include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
+
+namespace {
+
+// A picture side beyond this would take more memory than any diagram warrants; larger
+// diagrams are cut off at it.
+const int kMaxPictureSide = 16000;
+
+int PictureSide(double extent, int margin) {
+    const double side = std::trunc(extent) + 2.0 * margin;
+    return static_cast<int>(std::clamp(side, 1.0, double(kMaxPictureSide)));
+}
+
+} // namespace
+
+wxBitmap umlBaseWindow::RenderDiagram() {
+    if (!document || !clientDC)
+        return wxBitmap();
+    const int margin = clientDC->GetTextExtent("I").y;
+    const bool onlySelected = document->Count(true) > 0;
+    int left, right, top, bottom;
+    document->GetExtent(&left, &right, &top, &bottom, onlySelected);
+    const wxSize size(PictureSide((right - left + 1) * gZoomScale, margin),
+                      PictureSide((bottom - top + 1) * gZoomScale, margin));
+    const wxPoint origin(static_cast<int>(-left * gZoomScale + margin),
+                         static_cast<int>(-top * gZoomScale + margin));
+    return RenderPicture(size, origin, onlySelected);
+}
+
+wxBitmap umlBaseWindow::RenderSnapshot() {
+    if (!document || !clientDC || !panel)
+        return wxBitmap();
+    const wxSize client = panel->GetClientSize();
+    return RenderPicture(wxSize(std::max(1, client.x), std::max(1, client.y)), wxPoint(0, 0),
+                         false);
+}
+
+wxBitmap umlBaseWindow::RenderPicture(const wxSize& size, const wxPoint& origin,
+                                      bool onlySelected) {
+    wxBitmap picture(size.x, size.y, wxDisplayDepth());
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetDeviceOrigin(origin.x, origin.y);
+        double sx, sy;
+        clientDC->GetUserScale(&sx, &sy);
+        dc.SetUserScale(sx, sy);
+        wxDC* previous = gCurrentDC;
+        gCurrentDC = &dc;
+        if (resetDCHook)
+            resetDCHook();
+        document->DrawForExport(onlySelected);
+        gCurrentDC = previous;
+    }
+    if (rotated)
+        return wxBitmap(picture.ConvertToImage().Rotate90(false), wxDisplayDepth());
+    return picture;
+}
+
+void umlBaseWindow::CopyImageToClipboard() {
+    if (!document || document->Count(true) == 0)
+        return;
+    const wxBitmap picture = RenderDiagram();
+    if (!wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(new wxBitmapDataObject(picture));
+    wxTheClipboard->Close();
+    // GTK gives the picture up when the program ends unless it is handed over now.
+    wxTheClipboard->Flush();
+}
+
+void umlBaseWindow::ExportPicture(bool jpeg) {
+    if (!document)
+        return;
+    const wxBitmap picture = snapshot ? RenderSnapshot() : RenderDiagram();
+    const std::string& file = document->GetFileName();
+    const std::string::size_type dot = file.rfind('.');
+    const wxString extension = jpeg ? "jpg" : "bmp";
+    umlFileQuestion question;
+    question.message = snapshot ? "Export Window Snapshot" : "Export Diagram Image";
+    question.defaultName = dot == std::string::npos ? wxString() : myToGui(file.substr(0, dot));
+    question.extension = extension;
+    question.wildcard = jpeg ? "JPEG Image (*.jpg)|*.jpg" : "Windows Bitmap (*.bmp)|*.bmp";
+    question.flags = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    wxString path = umlAskFile(question);
+    if (path.empty())
+        return;
+    if (!path.Contains("." + extension))
+        path += "." + extension;
+    wxBusyCursor busy;
+    // A picture that cannot be written is not reported; an old file of that name stays whole.
+    wxLogNull quiet;
+    wxMemoryOutputStream encoded;
+    if (!picture.ConvertToImage().SaveFile(encoded, jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_BMP))
+        return;
+    std::vector<char> bytes(encoded.GetSize());
+    encoded.CopyTo(bytes.data(), bytes.size());
+    mySaveFileSafely(std::string(path.fn_str()), [&bytes](FILE* file) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    });
+}
+
+void umlBaseWindow::ExportFlagged(bool jpeg, bool isSnapshot, bool isRotated) {
+    snapshot = isSnapshot;
+    rotated = isRotated;
+    ExportPicture(jpeg);
+    snapshot = rotated = false;
+}
+
+void umlBaseWindow::OnExportJpeg(wxCommandEvent&) {
+    ExportPicture(true);
+}
+
+void umlBaseWindow::OnExportBmp(wxCommandEvent&) {
+    ExportPicture(false);
+}
+
+void umlBaseWindow::OnSnapshotJpeg(wxCommandEvent&) {
+    ExportFlagged(true, true, false);
+}
+
+void umlBaseWindow::OnExportJpegRotated(wxCommandEvent&) {
+    ExportFlagged(true, false, true);
+}
+
+void umlBaseWindow::OnSnapshotJpegRotated(wxCommandEvent&) {
+    ExportFlagged(true, true, true);
+}
+
+void umlBaseWindow::OnSnapshotBmp(wxCommandEvent&) {
+    ExportFlagged(false, true, false);
+}
+
+void umlBaseWindow::OnExportBmpRotated(wxCommandEvent&) {
+    ExportFlagged(false, false, true);
+}
+
+void umlBaseWindow::OnSnapshotBmpRotated(wxCommandEvent&) {
+    ExportFlagged(false, true, true);
+}

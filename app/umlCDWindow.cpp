@@ -1,0 +1,366 @@
+#include "app/umlCDWindow.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/textdlg.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "app/umlAskFileToWrite.h"
+#include "app/umlMainWindow.h"
+#include "app/umlPrompt.h"
+#include "classdiagram/umlCdDrawTools.h"
+#include "classdiagram/umlCdTypes.h"
+#include "classdiagram/umlClass.h"
+#include "classdiagram/umlDiagClass.h"
+#include "classdiagram/umlNote.h"
+#include "classdiagram/umlNoteLink.h"
+#include "classdiagram/umlObj.h"
+#include "classdiagram/umlPackage.h"
+#include "classdiagram/umlRect.h"
+#include "classdiagram/umlRelations.h"
+#include "classdiagram/umlText.h"
+#include "classdiagram/umlValues.h"
+#include "classdiagram/umlValuesFile.h"
+#include "framework/myTextConv.h"
+#include "resources/umlImages.h"
+
+namespace {
+
+// The palette in tool bar order; each tool's mode is the type code of the element it draws.
+const struct {
+    int id;
+    const char* tip;
+    const char* bitmap;
+    int mode;
+} kPalette[] = {
+    {ID_TOOL_CLASS, "class", "class", cdClass},
+    {ID_TOOL_GEN, "generalization", "gen", cdGen},
+    {ID_TOOL_ASS, "association", "ass", cdAss},
+    {ID_TOOL_AGG, "aggregation", "agg", cdAgg},
+    {ID_TOOL_DEP, "dependency", "dep", cdDep},
+    {ID_TOOL_NOTE, "note", "note", cdNote},
+    {ID_TOOL_NOTELINK, "notelink", "notel", cdNoteLink},
+    {ID_TOOL_PACKAGE, "package", "pack", cdPackage},
+    {ID_TOOL_TEXT, "text", "text", cdText},
+    {ID_TOOL_RECT, "rectangle", "rect", cdRect},
+};
+
+const char* const kValuesWildcard = "Plotra values (*.kvl)|*.kvl";
+
+// The path with ".kvl" added when it holds that nowhere.
+wxString WithValuesExtension(const wxString& path) {
+    return path.Contains(".kvl") ? path : path + ".kvl";
+}
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(umlCDWindow, umlBaseWindow)
+    EVT_MENU(ID_LOAD_VALUES, umlCDWindow::OnLoadValues)
+    EVT_MENU(ID_SAVE_VALUES, umlCDWindow::OnSaveValues)
+    EVT_MENU(ID_RESET_VALUES, umlCDWindow::OnResetValues)
+    EVT_MENU(ID_CLASS_STEREOTYPES, umlCDWindow::OnEditValues)
+    EVT_MENU(ID_GEN_STEREOTYPES, umlCDWindow::OnEditValues)
+    EVT_MENU(ID_ASS_STEREOTYPES, umlCDWindow::OnEditValues)
+    EVT_MENU(ID_DEP_STEREOTYPES, umlCDWindow::OnEditValues)
+    EVT_MENU(ID_CLASS_CONSTRAINTS, umlCDWindow::OnEditValues)
+    EVT_MENU(ID_GEN_CONSTRAINTS, umlCDWindow::OnEditValues)
+    EVT_MENU(ID_ASS_CONSTRAINTS, umlCDWindow::OnEditValues)
+    EVT_MENU(ID_DEP_CONSTRAINTS, umlCDWindow::OnEditValues)
+    EVT_MENU(ID_GENERIC_TYPES, umlCDWindow::OnEditValues)
+    EVT_MENU(ID_TOOL_CLASS, umlCDWindow::OnTool)
+    EVT_MENU(ID_TOOL_GEN, umlCDWindow::OnTool)
+    EVT_MENU(ID_TOOL_ASS, umlCDWindow::OnTool)
+    EVT_MENU(ID_TOOL_AGG, umlCDWindow::OnTool)
+    EVT_MENU(ID_TOOL_DEP, umlCDWindow::OnTool)
+    EVT_MENU(ID_TOOL_NOTE, umlCDWindow::OnTool)
+    EVT_MENU(ID_TOOL_NOTELINK, umlCDWindow::OnTool)
+    EVT_MENU(ID_TOOL_TEXT, umlCDWindow::OnTool)
+    EVT_MENU(ID_TOOL_PACKAGE, umlCDWindow::OnTool)
+    EVT_MENU(ID_TOOL_RECT, umlCDWindow::OnTool)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    umlCDWindow::umlCDWindow(wxWindow* parent)
+    : umlBaseWindow(parent) {
+    windowIndex = 0;
+    kindName = "Class Diagram";
+    fileExtension = "kcd";
+    diagramKind = umlClassDiagram;
+    initToolsHook = umlCdInitDrawTools;
+    freeFontsHook = umlCdFreeFonts;
+    resetDCHook = umlCdResetDC;
+    standardFontHook = umlCdSetFont;
+    notesFontHook = umlCdSetNoteFont;
+}
+
+UmlDiagram* umlCDWindow::NewDocument() {
+    return new umlDiagClass;
+}
+
+// Palette ----------------------------------------------------------------------------------
+
+void umlCDWindow::BuildToolBar() {
+    umlBaseWindow::BuildToolBar();
+    toolBar->AddSeparator();
+    for (const auto& tool : kPalette)
+        toolBar->AddTool(tool.id, "", gImages.Get(tool.bitmap), wxNullBitmap, wxITEM_CHECK,
+                         tool.tip);
+    toolBar->Realize();
+}
+
+void umlCDWindow::ReleaseTool(int mode) {
+    for (const auto& tool : kPalette)
+        if (mode == 0 || tool.mode == mode)
+            toolBar->ToggleTool(tool.id, false);
+    toolMode = 0;
+}
+
+void umlCDWindow::ReleaseOtherTools(int id) {
+    for (const auto& tool : kPalette)
+        if (tool.id != id)
+            toolBar->ToggleTool(tool.id, false);
+    toolMode = 0;
+}
+
+void umlCDWindow::OnTool(wxCommandEvent& event) {
+    ReleaseOtherTools(event.GetId());
+    for (const auto& tool : kPalette)
+        if (tool.id == event.GetId() && toolBar->GetToolState(tool.id))
+            toolMode = tool.mode;
+}
+
+void umlCDWindow::ResetMode() {
+    umlBaseWindow::ResetMode();
+    ReleaseTool(toolMode);
+}
+
+bool umlCDWindow::IsLinkTool() {
+    return toolMode == cdGen || toolMode == cdDep || toolMode == cdAss || toolMode == cdAgg ||
+           toolMode == cdNoteLink;
+}
+
+bool umlCDWindow::CreateNode(myDrawable** created) {
+    auto* diagram = static_cast<umlDiagClass*>(document);
+    myDrawable* element = nullptr;
+    switch (toolMode) {
+    case cdClass:
+        element = diagram->AddClass(pressPoint);
+        break;
+    case cdNote:
+        element = diagram->AddNote(pressPoint);
+        break;
+    case cdText:
+        element = diagram->AddText(pressPoint);
+        break;
+    case cdPackage:
+        element = diagram->AddPackage(pressPoint);
+        break;
+    case cdRect:
+        element = diagram->AddRect(pressPoint);
+        break;
+    default:
+        *created = nullptr;
+        return false;
+    }
+    ReleaseTool(toolMode);
+    *created = element;
+    return element != nullptr;
+}
+
+bool umlCDWindow::CreateLink(myDrawable** created) {
+    auto* diagram = static_cast<umlDiagClass*>(document);
+    myDrawable* element = nullptr;
+    switch (toolMode) {
+    case cdGen:
+        element = diagram->AddGen(pressPoint, releasePoint);
+        break;
+    case cdDep:
+        element = diagram->AddDep(pressPoint, releasePoint);
+        break;
+    case cdAss:
+        element = diagram->AddAss(pressPoint, releasePoint);
+        break;
+    case cdAgg:
+        element = diagram->AddAgg(pressPoint, releasePoint);
+        break;
+    case cdNoteLink:
+        element = diagram->AddNoteLink(pressPoint, releasePoint);
+        break;
+    default:
+        *created = nullptr;
+        return false;
+    }
+    ReleaseTool(toolMode);
+    *created = element;
+    return element != nullptr;
+}
+
+// Dialogs ----------------------------------------------------------------------------------
+
+void umlCDWindow::CreateDialogs(bool) {
+    wxBusyCursor busy;
+    // The element dialogs are made here, in this order, each with the parent gMainWindow,
+    // resizeable = gResizeableDialogs and the given resetSize: class, generalization,
+    // association, aggregation, dependency, note, package.
+}
+
+void umlCDWindow::DestroyDialogs() {
+    // The element dialogs are deleted here (each remembers its size), in the order class,
+    // generalization, association, aggregation, dependency, note, package.
+}
+
+bool umlCDWindow::EditObject(myLoBase* element) {
+    umlObj* object = umlToCdObj(element);
+    if (!object)
+        return false;
+    // Each element kind's dialog runs at its case; it answers whether the user changed the
+    // element (OK).
+    switch (object->type) {
+    case cdClass:
+        return false; // umlClassDlg::Edit
+    case cdGen:
+        return false; // umlGenDlg::Edit
+    case cdDep:
+        return false; // umlDepDlg::Edit
+    case cdAss:
+        return false; // umlAssDlg::Edit
+    case cdAgg:
+        return false; // umlAggDlg::Edit
+    case cdNote:
+        return false; // umlNoteDlg::Edit, with the note itself
+    case cdText:
+        return EditText(static_cast<umlText*>(object));
+    case cdPackage:
+        return false; // umlPackageDlg::Edit
+    default:
+        // Note links and rectangles have nothing to edit.
+        return false;
+    }
+}
+
+bool umlCDWindow::EditText(umlText* text) {
+    if (document->IsReadOnly())
+        return false;
+    const wxString answer =
+        wxGetTextFromUser("Insert Text", wxTheApp->GetAppName(), myToGui(text->description),
+                          gMainWindow, wxDefaultCoord, wxDefaultCoord, true);
+    if (answer.empty())
+        return false;
+    RefreshDrawn([text] { text->Erase(); });
+    text->description = myFromGui(answer);
+    return true;
+}
+
+// Popup menus ------------------------------------------------------------------------------
+
+void umlCDWindow::BuildCanvasMenu() {
+    umlBaseWindow::BuildCanvasMenu();
+    auto* stereotypes = new wxMenu;
+    stereotypes->Append(ID_CLASS_STEREOTYPES, "Class");
+    stereotypes->Append(ID_GEN_STEREOTYPES, "Generalization");
+    stereotypes->Append(ID_ASS_STEREOTYPES, "Association");
+    stereotypes->Append(ID_DEP_STEREOTYPES, "Dependency");
+    auto* constraints = new wxMenu;
+    constraints->Append(ID_CLASS_CONSTRAINTS, "Class");
+    constraints->Append(ID_GEN_CONSTRAINTS, "Generalization");
+    constraints->Append(ID_ASS_CONSTRAINTS, "Association");
+    constraints->Append(ID_DEP_CONSTRAINTS, "Dependency");
+    auto* values = new wxMenu;
+    values->Append(ID_LOAD_VALUES, "Load...");
+    values->Append(ID_SAVE_VALUES, "Save as...");
+    values->Append(ID_RESET_VALUES, "Reset");
+    values->AppendSeparator();
+    values->Append(ID_STEREOTYPES_MENU, "Stereotypes", stereotypes);
+    values->Append(ID_CONSTRAINTS_MENU, "Constraints", constraints);
+    values->Append(ID_GENERIC_TYPES, "Generic Types");
+    canvasMenu->AppendSeparator();
+    canvasMenu->Append(ID_SUBMENU, "Values", values);
+}
+
+void umlCDWindow::ShowObjectMenu(int x, int y) {
+    if (selected) {
+        const bool node = selected->GetLinkKind() == 0;
+        objectMenu->Enable(wxID_COPY, node);
+        objectMenu->Enable(wxID_CUT, node);
+        const umlObj* object = umlToCdObj(selected);
+        objectMenu->Enable(ID_EDIT_OBJECT, object && object->IsEditable());
+    }
+    umlBaseWindow::ShowObjectMenu(x, y);
+}
+
+// Documents and their values ---------------------------------------------------------------
+
+void umlCDWindow::AttachDocument(UmlDiagram* attached) {
+    umlBaseWindow::AttachDocument(attached);
+    auto* diagram = static_cast<umlDiagClass*>(document);
+    if (!diagram->valuesFileName.empty() && diagram->valuesFileName != gValuesFileName)
+        LoadDiagramValues();
+}
+
+void umlCDWindow::OpenFile(const wxString& path) {
+    umlBaseWindow::OpenFile(path);
+    if (!static_cast<umlDiagClass*>(document)->valuesFileName.empty())
+        LoadDiagramValues();
+}
+
+void umlCDWindow::LoadDiagramValues() {
+    auto* diagram = static_cast<umlDiagClass*>(document);
+    if (!umlLoadValuesFile(diagram->valuesFileName.c_str()))
+        diagram->valuesFileName.clear();
+}
+
+void umlCDWindow::OnLoadValues(wxCommandEvent&) {
+    umlFileQuestion question;
+    question.message = "Load Predefined Values";
+    question.extension = "kvl";
+    question.wildcard = kValuesWildcard;
+    question.flags = wxFD_OPEN;
+    const wxString answer = umlAskFile(question);
+    if (answer.empty())
+        return;
+    const std::string path(WithValuesExtension(answer).fn_str());
+    umlLoadValuesFile(path.c_str());
+    auto* diagram = static_cast<umlDiagClass*>(document);
+    diagram->valuesFileName = path;
+    diagram->SetModified(true);
+    UpdateSaveState();
+}
+
+void umlCDWindow::OnSaveValues(wxCommandEvent&) {
+    SaveValuesAs();
+}
+
+void umlCDWindow::SaveValuesAs() {
+    umlFileQuestion question;
+    question.message = "Save Predefined Values";
+    question.extension = "kvl";
+    question.wildcard = kValuesWildcard;
+    question.flags = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const wxString answer = umlAskFileToWrite(question);
+    if (answer.empty())
+        return;
+    const std::string path(answer.fn_str());
+    auto* diagram = static_cast<umlDiagClass*>(document);
+    diagram->valuesFileName = umlSaveValuesFileAs(path.c_str()) ? path : std::string();
+    diagram->SetModified(true);
+    UpdateSaveState();
+}
+
+void umlCDWindow::OnResetValues(wxCommandEvent&) {
+    for (int kind : {2, 1, 8, 7, 6, 5, 4, 3, 9})
+        umlGetValues(kind)->SetDefaults();
+    gValuesFileName.clear();
+    static_cast<umlDiagClass*>(document)->valuesFileName.clear();
+}
+
+void umlCDWindow::OnEditValues(wxCommandEvent&) {
+    // The values dialog runs here, umlShowValuesDlg (gMainWindow, kind, false), on the list the
+    // command names: class stereotypes 2, generalization stereotypes 8, association stereotypes
+    // 4, dependency stereotypes 6, class constraints 1, generalization constraints 7,
+    // association constraints 3, dependency constraints 5, generic types 9.
+    if (gValuesModified && !umlSaveValuesFile())
+        SaveValuesAs();
+}

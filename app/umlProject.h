@@ -1,0 +1,42 @@
+#ifndef UMLPROJECT_H
+#define UMLPROJECT_H
+
+#include <list>
+#include <string>
+
+class myDrawableContainer;
+
+// A group of diagram files opened and closed together: its title, the path of its own file and
+// the paths of its member diagrams. Members are matched with documents by their file names,
+// byte for byte; the project never holds a document.
+class umlProject {
+public:
+    explicit umlProject(const std::string& projectTitle = std::string());
+
+    bool Contains(const myDrawableContainer* document) const;
+    // Appends the document's file name unless it is empty or a member already.
+    void Add(const myDrawableContainer* document);
+    // Removes every member equal to the document's file name; the project is modified even
+    // when none was.
+    void Remove(const myDrawableContainer* document);
+    // Writes the file when modified; false without a file name or when the write fails (the
+    // old file then stays as it was, and the project stays modified).
+    bool Save();
+    bool SaveAs(const char* path);
+    // Reads a project file. A member in the project's own folder is stored as its bare name and
+    // completed with that folder; entries without a diagram extension are dropped.
+    bool Load(const char* path);
+
+    bool IsModified() const { return modified; }
+    const std::string& GetTitle() const { return title; }
+    const std::string& GetFileName() const { return fileName; }
+    const std::list<std::string>& GetDiagrams() const { return diagrams; }
+
+private:
+    bool modified = false;
+    std::string title;
+    std::string fileName;
+    std::list<std::string> diagrams;
+};
+
+#endif

@@ -1,0 +1,675 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/config.h>
+#include <wx/fileconf.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/splitter.h>
+#include <wx/statusbr.h>
+#include <wx/tipdlg.h>
+
+#include "app/myTipProvider.h"
+#include "app/umlBaseWindow.h"
+#include "app/umlCDWindow.h"
+#include "app/umlMainWindow.h"
+#include "app/umlPrompt.h"
+#include "classdiagram/umlDiagClass.h"
+#include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
+#include "resources/umlImages.h"
+#include "support/modalScript.h"
+#include "support/tempFiles.h"
+
+namespace {
+
+// A class diagram file with one class and a note, titled as given.
+std::string WriteClassDiagram(const TempDir& dir, const std::string& name,
+                              const std::string& title) {
+    umlDiagClass diagram;
+    EXPECT_TRUE(diagram.Load(TestData("app/shop.kcd").c_str()));
+    diagram.SetTitle(title);
+    const std::string path = dir.File(name);
+    EXPECT_TRUE(diagram.SaveAs(path.c_str()));
+    return path;
+}
+
+class umlMainWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { umlLoadImages(); }
+
+    void SetUp() override {
+        wxTheApp->SetAppName("Plotra");
+        gUseColors = true;
+        gResizeableDialogs = false;
+        gPromptHooks = umlPromptHooks();
+        gPromptHooks.askFile = [this](const umlFileQuestion& question) {
+            questions.push_back(question);
+            if (answers.empty()) {
+                ADD_FAILURE() << "unexpected file question " << question.message;
+                return wxString();
+            }
+            const wxString answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        };
+        SetArguments({});
+    }
+
+    void TearDown() override {
+        Stop();
+        gPromptHooks = umlPromptHooks();
+        SetArguments({});
+    }
+
+    static void SetArguments(const std::vector<std::string>& args) {
+        std::vector<std::string> all = {"plotra"};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : all)
+            argv.push_back(arg.data());
+        wxTheApp->argc = int(argv.size());
+        wxTheApp->argv.Init(wxTheApp->argc, argv.data());
+    }
+
+    umlMainWindow* Start(const std::vector<std::string>& args = {}) {
+        SetArguments(args);
+        frame = new umlMainWindow;
+        Drain();
+        return frame;
+    }
+
+    // Ends the frame as the library's clean-up does: its destructor writes the configuration.
+    void Stop() {
+        delete frame;
+        frame = nullptr;
+        Drain();
+    }
+
+    static void Drain() {
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->ProcessPendingEvents();
+    }
+
+    void Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->GetEventHandler()->ProcessEvent(event);
+        Drain();
+    }
+
+    UmlDiagram* Shown() const { return frame->GetCurrentWindow()->GetDocument(); }
+
+    // The labels of the documents listed under a category, in tree order.
+    std::vector<std::string> Listed(int kind) const {
+        std::vector<std::string> labels;
+        wxTreeCtrl* tree = frame->GetTree();
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId category = frame->GetCategoryItem(kind);
+        for (wxTreeItemId item = tree->GetFirstChild(category, cookie); item.IsOk();
+             item = tree->GetNextChild(category, cookie))
+            labels.push_back(tree->GetItemText(item).utf8_string());
+        return labels;
+    }
+
+    wxTreeItemId ListedItem(int kind, size_t index) const {
+        wxTreeCtrl* tree = frame->GetTree();
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId category = frame->GetCategoryItem(kind);
+        wxTreeItemId item = tree->GetFirstChild(category, cookie);
+        for (size_t i = 0; i < index && item.IsOk(); ++i)
+            item = tree->GetNextChild(category, cookie);
+        return item;
+    }
+
+    UmlDiagram* ListedDocument(int kind, size_t index) const {
+        auto* data =
+            static_cast<myItemData*>(frame->GetTree()->GetItemData(ListedItem(kind, index)));
+        return data ? data->document : nullptr;
+    }
+
+    std::string Title() const { return frame->GetTitle().utf8_string(); }
+
+    TempConfig config;
+    TempDir dir;
+    umlMainWindow* frame = nullptr;
+    std::vector<umlFileQuestion> questions;
+    std::vector<wxString> answers;
+};
+
+// Start-up ---------------------------------------------------------------------------------
+
+TEST_F(umlMainWindowTest, StartsWithTheTreeMenusStatusBarAndANewClassDiagram) {
+    Start();
+    wxTreeCtrl* tree = frame->GetTree();
+    const wxTreeItemId root = tree->GetRootItem();
+    EXPECT_EQ(tree->GetItemText(root), "Diagrams");
+    EXPECT_TRUE(tree->IsBold(root));
+    EXPECT_EQ(tree->GetItemImage(root), 4);
+    EXPECT_TRUE(tree->IsExpanded(root));
+    std::vector<std::string> categories;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(root, cookie); item.IsOk();
+         item = tree->GetNextChild(root, cookie)) {
+        categories.push_back(tree->GetItemText(item).utf8_string());
+        EXPECT_TRUE(tree->IsBold(item));
+        EXPECT_EQ(tree->GetItemImage(item), 0);
+    }
+    EXPECT_EQ(categories,
+              (std::vector<std::string>{"Use Case", "Class", "Sequence", "State", "Activity"}));
+    EXPECT_EQ(tree->GetItemText(frame->GetCategoryItem(umlClassDiagram)), "Class");
+    EXPECT_EQ(tree->GetItemText(frame->GetCategoryItem(umlUseCaseDiagram)), "Use Case");
+    EXPECT_FALSE(frame->GetCategoryItem(6).IsOk());
+
+    // The queued New lists one fresh class diagram and shows it.
+    EXPECT_EQ(Listed(umlClassDiagram), std::vector<std::string>{"Untitled"});
+    EXPECT_EQ(frame->GetCurrentDocument(), Shown());
+    EXPECT_EQ(tree->GetSelection(), frame->GetCurrentItem());
+    EXPECT_EQ(Title(), "Plotra - Class Diagram: Untitled");
+    EXPECT_EQ(frame->GetSize(), wxSize(550, 450));
+
+    wxSplitterWindow* splitter = frame->GetSplitter();
+    EXPECT_EQ(splitter->GetWindow1(), tree);
+    EXPECT_EQ(splitter->GetWindow2(), frame->GetCurrentWindow());
+    EXPECT_EQ(splitter->GetSashPosition(), 150);
+    EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 3);
+    EXPECT_EQ(frame->GetIcon().GetWidth(), gImages.GetIcon().GetWidth());
+}
+
+TEST_F(umlMainWindowTest, BuildsTheMenusWithTheirTextsKindsAndStates) {
+    Start();
+    struct Row {
+        int id;
+        const char* text;
+        bool submenu;
+        bool check;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {wxID_NEW, "New...", true, false, true},
+        {ID_NEW_USE_CASE_DIAGRAM, "Use Case Diagram", false, false, false},
+        {ID_NEW_CLASS_DIAGRAM, "Class Diagram", false, false, true},
+        {ID_NEW_SEQUENCE_DIAGRAM, "Sequence Diagram", false, false, false},
+        {ID_NEW_STATE_DIAGRAM, "State Diagram", false, false, false},
+        {ID_NEW_ACTIVITY_DIAGRAM, "Activity Diagram", false, false, false},
+        {wxID_OPEN, "Open...", false, false, true},
+        {wxID_CLOSE, "Close", false, false, true},
+        {ID_CLOSE_ALL, "Close All", false, false, true},
+        {wxID_SAVE, "Save", false, false, false},
+        {wxID_SAVEAS, "Save as...", false, false, true},
+        {ID_SAVE_ALL, "Save All", false, false, true},
+        {wxID_PRINT, "Print", false, false, true},
+        {ID_PRINT_BW, "Print b/w", false, false, true},
+        {wxID_EXIT, "Exit", false, false, true},
+        {ID_PROJECT_CREATE, "Create", false, false, true},
+        {ID_PROJECT_OPEN, "Open...", false, false, true},
+        {ID_PROJECT_SAVE, "Save", false, false, false},
+        {ID_PROJECT_SAVE_AS, "Save as...", false, false, false},
+        {ID_PROJECT_CLOSE, "Close", false, false, true},
+        {ID_ADD_TO_PROJECT, "Add to Project", false, false, false},
+        {ID_REMOVE_FROM_PROJECT, "Remove from Project", false, false, false},
+        {ID_PAGE_VIEW, "Page View", true, false, true},
+        {ID_MORE_PAGE_HORZ, "More Page Horz", false, false, true},
+        {ID_MORE_PAGE_VERT, "More Page Vert", false, false, true},
+        {ID_PAGE_NORMAL, "Normal", false, false, true},
+        {ID_REFRESH, "Refresh    Esc", false, false, true},
+        {ID_WINDOW_MENU, "Window", true, false, true},
+        {ID_FIX_DEFAULT_WINDOW_SIZE, "Fix Default Window Size", false, false, true},
+        {ID_COLORS_MENU, "Colors", true, false, true},
+        {ID_USE_COLORS, "Use Colors", false, true, true},
+        {ID_DIALOGS_MENU, "Dialogs", true, false, true},
+        {ID_RESIZEABLE_DIALOGS, "Resizeable Dialogs", false, true, true},
+        {ID_RESTORE_DEFAULT_SIZE, "Restore Default Size", false, false, true},
+        {wxID_ABOUT, "About", false, false, true},
+        {ID_SHOW_TIPS, "Show Tips", false, false, true},
+    };
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 5u);
+    const char* const titles[] = {"File", "Project", "View", "Options", "Help"};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(bar->GetMenuLabelText(i), titles[i]);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        wxMenuItem* item = bar->FindItem(row.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemLabelText(), row.text);
+        EXPECT_EQ(item->IsSubMenu(), row.submenu);
+        EXPECT_EQ(item->IsCheckable(), row.check);
+        EXPECT_EQ(item->IsEnabled(), row.enabled);
+        EXPECT_EQ(item->GetAccel(), nullptr);
+    }
+    EXPECT_TRUE(bar->IsChecked(ID_USE_COLORS));
+    EXPECT_FALSE(bar->IsChecked(ID_RESIZEABLE_DIALOGS));
+
+    // Going through the menus leaves the zoom in the status bar.
+    const wxString zoom = frame->GetStatusBar()->GetStatusText(0);
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, wxID_OPEN);
+    frame->GetEventHandler()->ProcessEvent(highlight);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), zoom);
+}
+
+TEST_F(umlMainWindowTest, OpensTheOneCommandLineFileInsteadOfANewDiagram) {
+    const std::string path = WriteClassDiagram(dir, "shop.kcd", "Shop");
+    Start({path});
+    EXPECT_EQ(Listed(umlClassDiagram), std::vector<std::string>{"Shop"});
+    EXPECT_EQ(Shown()->GetFileName(), path);
+    EXPECT_EQ(Shown()->Count(false), 2);
+    EXPECT_EQ(Title(), "Plotra - Class Diagram: Shop");
+}
+
+TEST_F(umlMainWindowTest, MakesARelativeCommandLinePathAbsolute) {
+    WriteClassDiagram(dir, "shop.kcd", "Shop");
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(wxString::FromUTF8(dir.Path())));
+    Start({"shop.kcd"});
+    wxSetWorkingDirectory(before);
+    EXPECT_EQ(Shown()->GetFileName(), dir.File("shop.kcd"));
+}
+
+TEST_F(umlMainWindowTest, IgnoresShortUnknownOrSeveralArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> listed; // under Class, after start
+    };
+    const std::string path = WriteClassDiagram(dir, "shop.kcd", "Shop");
+    const Case cases[] = {
+        {{"a.kc"}, {}},                  // four characters: nothing at all
+        {{dir.File("notes.txt")}, {}},   // no kind: nothing
+        {{dir.File("missing.kcd")}, {}}, // cannot be read: nothing listed
+        {{path, path}, {"Untitled"}},    // two arguments: a new diagram
+        {{dir.File("web.kud")}, {}},     // a kind without its window yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        Start(c.args);
+        EXPECT_EQ(Listed(umlClassDiagram), c.listed);
+        EXPECT_EQ(Shown()->GetFileName(), "");
+        Stop();
+    }
+}
+
+// Configuration and options ----------------------------------------------------------------
+
+TEST_F(umlMainWindowTest, ReadsTheGeneralSettingsAtStartAndWritesThemAtExit) {
+    wxConfigBase* store = config.Config();
+    store->SetPath("/General");
+    store->Write("Default Width", 700);
+    store->Write("Default Height", 500);
+    store->Write("Use Colors", false);
+    store->Write("Resizeable Dialogs", true);
+    store->Write("Show Tips", false);
+    store->Write("Current Tip", 7L);
+    Start();
+    EXPECT_EQ(frame->GetSize(), wxSize(700, 500));
+    EXPECT_FALSE(gUseColors);
+    EXPECT_TRUE(gResizeableDialogs);
+    EXPECT_FALSE(frame->AreTipsOn());
+    EXPECT_EQ(frame->GetCurrentTip(), 7);
+    EXPECT_EQ(gTipProvider->GetCurrentTip(), 7u);
+    wxMenuBar* bar = frame->GetMenuBar();
+    EXPECT_FALSE(bar->IsChecked(ID_USE_COLORS));
+    EXPECT_FALSE(bar->IsEnabled(ID_PRINT_BW));
+    EXPECT_TRUE(bar->IsChecked(ID_RESIZEABLE_DIALOGS));
+
+    // The user turns colours on and fixes a new size; both reach the store at exit.
+    bar->Check(ID_USE_COLORS, true);
+    Command(ID_USE_COLORS);
+    EXPECT_TRUE(gUseColors);
+    EXPECT_TRUE(bar->IsEnabled(ID_PRINT_BW));
+    frame->SetSize(wxSize(640, 480));
+    Command(ID_FIX_DEFAULT_WINDOW_SIZE);
+    frame->SetSize(wxSize(800, 600));
+    Stop();
+
+    wxFileConfig written("Plotra", "", wxString::FromUTF8(config.Path()), "",
+                         wxCONFIG_USE_LOCAL_FILE);
+    written.SetPath("/General");
+    EXPECT_EQ(written.ReadLong("Default Width", 0), 640);
+    EXPECT_EQ(written.ReadLong("Default Height", 0), 480);
+    EXPECT_TRUE(written.ReadBool("Use Colors", false));
+    EXPECT_TRUE(written.ReadBool("Resizeable Dialogs", false));
+    EXPECT_FALSE(written.ReadBool("Show Tips", true));
+    EXPECT_EQ(written.ReadLong("Current Tip", -1), 7);
+}
+
+TEST_F(umlMainWindowTest, WritesEveryGeneralKeyWithItsDefaultOnAFirstExit) {
+    Start();
+    Stop();
+    wxFileConfig written("Plotra", "", wxString::FromUTF8(config.Path()), "",
+                         wxCONFIG_USE_LOCAL_FILE);
+    written.SetPath("/General");
+    EXPECT_EQ(written.GetNumberOfEntries(), 6u);
+    EXPECT_EQ(written.ReadLong("Default Width", 0), 550);
+    EXPECT_EQ(written.ReadLong("Default Height", 0), 450);
+    EXPECT_TRUE(written.ReadBool("Use Colors", false));
+    EXPECT_FALSE(written.ReadBool("Resizeable Dialogs", true));
+    EXPECT_TRUE(written.ReadBool("Show Tips", false));
+    EXPECT_EQ(written.ReadLong("Current Tip", -1), 0);
+}
+
+TEST_F(umlMainWindowTest, TakesAStoredTipOutsideTheTableAsTheFirst) {
+    for (long stored : {21L, -1L, 1000L}) {
+        SCOPED_TRACE(stored);
+        config.Config()->Write("/General/Current Tip", stored);
+        Start();
+        EXPECT_EQ(frame->GetCurrentTip(), 0);
+        EXPECT_EQ(gTipProvider->GetCurrentTip(), 0u);
+        Stop();
+    }
+}
+
+TEST_F(umlMainWindowTest, ResizeableDialogsTogglesTheFlagAndRestoreDefaultSizeKeepsIt) {
+    Start();
+    wxMenuBar* bar = frame->GetMenuBar();
+    bar->Check(ID_RESIZEABLE_DIALOGS, true);
+    Command(ID_RESIZEABLE_DIALOGS);
+    EXPECT_TRUE(gResizeableDialogs);
+    Command(ID_RESTORE_DEFAULT_SIZE);
+    EXPECT_TRUE(gResizeableDialogs);
+    bar->Check(ID_RESIZEABLE_DIALOGS, false);
+    Command(ID_RESIZEABLE_DIALOGS);
+    EXPECT_FALSE(gResizeableDialogs);
+}
+
+// Tip of the day ---------------------------------------------------------------------------
+
+TEST_F(umlMainWindowTest, TheTipDialogStartsAtTheStoredTipAndStoresTheNextOne) {
+    config.Config()->Write("/General/Current Tip", 20L);
+    Start();
+    ModalScript script;
+    wxString shownTip;
+    script.Then([&](wxDialog* dialog) {
+        EXPECT_EQ(dialog->GetTitle(), "Tip of the Day");
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+                shownTip = text->GetValue();
+        return wxID_CLOSE;
+    });
+    Command(ID_SHOW_TIPS);
+    EXPECT_EQ(shownTip, wxString::FromUTF8(gTips[20]));
+    EXPECT_EQ(frame->GetCurrentTip(), 0);
+    EXPECT_TRUE(frame->AreTipsOn());
+}
+
+TEST_F(umlMainWindowTest, ClearingTheTipCheckBoxTurnsTipsOffForTheNextStart) {
+    Start();
+    ModalScript script;
+    script.Then([](wxDialog* dialog) {
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* box = dynamic_cast<wxCheckBox*>(child))
+                box->SetValue(false);
+        return wxID_CLOSE;
+    });
+    Command(ID_SHOW_TIPS);
+    EXPECT_FALSE(frame->AreTipsOn());
+    EXPECT_EQ(frame->GetCurrentTip(), 1);
+    Stop();
+    wxFileConfig written("Plotra", "", wxString::FromUTF8(config.Path()), "",
+                         wxCONFIG_USE_LOCAL_FILE);
+    EXPECT_FALSE(written.ReadBool("/General/Show Tips", true));
+    EXPECT_EQ(written.ReadLong("/General/Current Tip", -1), 1);
+}
+
+// The tree ---------------------------------------------------------------------------------
+
+TEST_F(umlMainWindowTest, SwitchesBetweenListedClassDiagramsKeepingTheirState) {
+    Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
+    UmlDiagram* shop = Shown();
+    Command(ID_NEW_CLASS_DIAGRAM);
+    ASSERT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"Shop", "Untitled"}));
+    UmlDiagram* fresh = Shown();
+    EXPECT_NE(fresh, shop);
+    fresh->SetModified(true);
+
+    wxTreeCtrl* tree = frame->GetTree();
+    tree->SelectItem(ListedItem(umlClassDiagram, 0));
+    EXPECT_EQ(Shown(), shop);
+    EXPECT_EQ(frame->GetCurrentDocument(), shop);
+    EXPECT_EQ(Title(), "Plotra - Class Diagram: Shop");
+    EXPECT_TRUE(fresh->IsModified());
+    EXPECT_FALSE(shop->IsModified());
+
+    // The root and the categories cannot be chosen.
+    tree->SelectItem(tree->GetRootItem());
+    tree->SelectItem(frame->GetCategoryItem(umlClassDiagram));
+    EXPECT_EQ(Shown(), shop);
+    EXPECT_EQ(tree->GetSelection(), ListedItem(umlClassDiagram, 0));
+
+    tree->SelectItem(ListedItem(umlClassDiagram, 1));
+    EXPECT_EQ(Shown(), fresh);
+    EXPECT_TRUE(fresh->IsModified());
+    EXPECT_EQ(Shown()->Count(false), 0);
+    tree->SelectItem(ListedItem(umlClassDiagram, 0));
+    EXPECT_EQ(Shown()->Count(false), 2);
+}
+
+TEST_F(umlMainWindowTest, ListsAModifiedUnlistedDocumentWhenItIsDetached) {
+    Start({"a.kc"}); // nothing opened, nothing listed
+    UmlDiagram* unlisted = Shown();
+    unlisted->SetModified(true);
+    Command(ID_NEW_CLASS_DIAGRAM);
+    EXPECT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"Untitled", "Untitled"}));
+    EXPECT_EQ(ListedDocument(umlClassDiagram, 0), unlisted);
+}
+
+TEST_F(umlMainWindowTest, RenamesADocumentByEditingItsLabel) {
+    Start();
+    Command(ID_NEW_CLASS_DIAGRAM);
+    UmlDiagram* shown = Shown();
+    UmlDiagram* other = ListedDocument(umlClassDiagram, 0);
+    wxTreeCtrl* tree = frame->GetTree();
+    auto endEdit = [&](const wxTreeItemId& item, const wxString& label, bool cancelled) {
+        wxTreeEvent event(wxEVT_TREE_END_LABEL_EDIT, tree, item);
+        event.SetLabel(label);
+        event.SetEditCanceled(cancelled);
+        tree->GetEventHandler()->ProcessEvent(event);
+        return event.IsAllowed();
+    };
+
+    EXPECT_TRUE(endEdit(frame->GetCurrentItem(), "", false));
+    EXPECT_TRUE(endEdit(frame->GetCurrentItem(), "Orders", true));
+    EXPECT_EQ(shown->GetTitle(), "Untitled");
+    EXPECT_FALSE(shown->IsModified());
+
+    EXPECT_TRUE(endEdit(frame->GetCurrentItem(), "Orders", false));
+    EXPECT_EQ(shown->GetTitle(), "Orders");
+    EXPECT_TRUE(shown->IsModified());
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(wxID_SAVE));
+    EXPECT_EQ(Title(), "Plotra - Class Diagram: Orders");
+
+    // A document that is not shown takes the title; the frame keeps the shown one's.
+    EXPECT_TRUE(endEdit(ListedItem(umlClassDiagram, 0), "Stock", false));
+    EXPECT_EQ(other->GetTitle(), "Stock");
+    EXPECT_TRUE(other->IsModified());
+    EXPECT_EQ(Title(), "Plotra - Class Diagram: Orders");
+
+    // Categories keep their names and touch no document.
+    EXPECT_FALSE(endEdit(frame->GetCategoryItem(umlClassDiagram), "Klasse", false));
+}
+
+// Document commands ------------------------------------------------------------------------
+
+TEST_F(umlMainWindowTest, OpenLoadsTheChosenFileAndKeepsTheModifiedOne) {
+    const std::string path = WriteClassDiagram(dir, "shop.kcd", "Shop");
+    Start();
+    Shown()->SetModified(true);
+    answers = {wxString::FromUTF8(path)};
+    Command(wxID_OPEN);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].message, "Open Diagram");
+    EXPECT_EQ(questions[0].flags, wxFD_OPEN);
+    EXPECT_TRUE(questions[0].wildcard.StartsWith(
+        "Plotra files|*.kcd;*.ksd;*.kss;*.kad;*.kud|Use Case Diagrams (*.kud)|*.kud|"));
+    EXPECT_FALSE(questions[0].wildcard.EndsWith("|"));
+    EXPECT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"Untitled", "Shop"}));
+    EXPECT_EQ(Shown()->GetFileName(), path);
+    EXPECT_EQ(frame->GetCurrentDocument(), Shown());
+
+    // Cancelled: nothing changes.
+    answers = {wxString()};
+    Command(wxID_OPEN);
+    EXPECT_EQ(Shown()->GetFileName(), path);
+}
+
+TEST_F(umlMainWindowTest, ForwardsTheDocumentCommandsToTheShownWindow) {
+    const std::string path = WriteClassDiagram(dir, "shop.kcd", "Shop");
+    Start({path});
+    Shown()->SetTitle("Renamed");
+    Shown()->SetModified(true);
+    Command(wxID_SAVE);
+    EXPECT_FALSE(Shown()->IsModified());
+    EXPECT_NE(ReadBytes(path).find("Renamed"), std::string::npos);
+
+    // Close, through the frame, runs the window's close: a fresh unlisted diagram remains.
+    Command(wxID_CLOSE);
+    EXPECT_TRUE(Listed(umlClassDiagram).empty());
+    EXPECT_FALSE(frame->GetCurrentItem().IsOk());
+    EXPECT_EQ(Shown()->GetFileName(), "");
+    EXPECT_FALSE(frame->GetTree()->IsExpanded(frame->GetCategoryItem(umlClassDiagram)));
+}
+
+TEST_F(umlMainWindowTest, SaveAllWritesEachListedDocumentAndStopsAtACancelledSaveAs) {
+    const std::string first = WriteClassDiagram(dir, "first.kcd", "First");
+    const std::string third = WriteClassDiagram(dir, "third.kcd", "Third");
+    Start({first});
+    Command(ID_NEW_CLASS_DIAGRAM);
+    UmlDiagram* second = Shown();
+    second->SetModified(true);
+    answers = {wxString::FromUTF8(third)};
+    Command(wxID_OPEN);
+    ASSERT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"First", "Untitled", "Third"}));
+    for (size_t i = 0; i < 3; ++i)
+        ListedDocument(umlClassDiagram, i)->SetModified(true);
+
+    answers = {wxString()};
+    Command(ID_SAVE_ALL);
+    EXPECT_FALSE(ListedDocument(umlClassDiagram, 0)->IsModified());
+    EXPECT_TRUE(ListedDocument(umlClassDiagram, 1)->IsModified());
+    EXPECT_TRUE(ListedDocument(umlClassDiagram, 2)->IsModified());
+    EXPECT_EQ(Shown(), second);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[1].message, "Save Class Diagram");
+
+    answers = {wxString::FromUTF8(dir.File("second"))};
+    Command(ID_SAVE_ALL);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(ListedDocument(umlClassDiagram, i)->IsModified()) << i;
+    EXPECT_EQ(second->GetFileName(), dir.File("second.kcd"));
+}
+
+TEST_F(umlMainWindowTest, CloseAllAsksThenLeavesAFreshUnlistedDiagram) {
+    Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
+    Command(ID_NEW_CLASS_DIAGRAM);
+    ModalScript script;
+    script.Answer(wxID_NO); // only the modified one is asked about
+    Shown()->SetModified(true);
+    Command(ID_CLOSE_ALL);
+    EXPECT_EQ(script.Shown(), 1);
+    for (int kind = umlClassDiagram; kind <= umlUseCaseDiagram; ++kind)
+        EXPECT_TRUE(Listed(kind).empty());
+    EXPECT_FALSE(frame->GetCurrentItem().IsOk());
+    EXPECT_FALSE(Shown()->IsModified());
+    EXPECT_EQ(Shown()->GetTitle(), "Untitled");
+}
+
+// Save questions ---------------------------------------------------------------------------
+
+struct Question {
+    std::string message;
+    std::string shown; // title of the document shown when it was asked
+};
+
+class umlMainWindowQuestionsTest : public umlMainWindowTest {
+protected:
+    // Three listed class diagrams, all modified, the first two with files.
+    void StartWithThree() {
+        Start({WriteClassDiagram(dir, "a.kcd", "A")});
+        answers = {wxString::FromUTF8(WriteClassDiagram(dir, "b.kcd", "B"))};
+        Command(wxID_OPEN);
+        Command(ID_NEW_CLASS_DIAGRAM);
+        ASSERT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"A", "B", "Untitled"}));
+        for (size_t i = 0; i < 3; ++i)
+            ListedDocument(umlClassDiagram, i)->SetModified(true);
+    }
+
+    // Answers the save questions in turn, recording each and the document shown meanwhile.
+    void Answer(ModalScript& script, std::initializer_list<int> ids) {
+        for (int id : ids)
+            script.Then([this, id](wxDialog* dialog) {
+                auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+                asked.push_back({box ? box->GetMessage().utf8_string() : "?",
+                                 Shown() ? Shown()->GetTitle() : "?"});
+                return id;
+            });
+    }
+
+    std::vector<Question> asked;
+};
+
+TEST_F(umlMainWindowQuestionsTest, ExitAsksInTreeOrderAndCancelKeepsTheProgramRunning) {
+    StartWithThree();
+    ModalScript script;
+    Answer(script, {wxID_YES, wxID_CANCEL});
+    Command(wxID_EXIT);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].message.rfind("Modifications pending. Save?", 0), 0u) << asked[0].message;
+    EXPECT_EQ(asked[0].shown, "A");
+    EXPECT_EQ(asked[1].shown, "B");
+    EXPECT_FALSE(ListedDocument(umlClassDiagram, 0)->IsModified());
+    EXPECT_TRUE(ListedDocument(umlClassDiagram, 1)->IsModified());
+    EXPECT_TRUE(ListedDocument(umlClassDiagram, 2)->IsModified());
+    EXPECT_EQ(Shown(), ListedDocument(umlClassDiagram, 1));
+
+    // The closing flag stays clear: a close event asks again.
+    ModalScript again;
+    Answer(again, {wxID_CANCEL});
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
+    close.SetEventObject(frame);
+    close.SetCanVeto(true);
+    frame->GetEventHandler()->ProcessEvent(close);
+    EXPECT_TRUE(close.GetVeto());
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+}
+
+TEST_F(umlMainWindowQuestionsTest, ExitAnsweredForEveryDocumentClosesWithoutAskingAgain) {
+    StartWithThree();
+    ModalScript script;
+    Answer(script, {wxID_NO, wxID_YES, wxID_YES});
+    answers = {wxString::FromUTF8(dir.File("c"))}; // Save As for the untitled one
+    Command(wxID_EXIT);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2].shown, "Untitled");
+    EXPECT_TRUE(ListedDocument(umlClassDiagram, 0)->IsModified());
+    EXPECT_FALSE(ListedDocument(umlClassDiagram, 1)->IsModified());
+    EXPECT_NE(ReadBytes(dir.File("c.kcd")).find("<diagram>"), std::string::npos);
+
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
+    close.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(close);
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+    wxTheApp->ProcessIdle();
+    frame = nullptr; // destroyed by the library
+}
+
+TEST_F(umlMainWindowQuestionsTest, ACloseThatCannotBeVetoedAndIsCancelledKeepsTheFrame) {
+    StartWithThree();
+    ModalScript script;
+    Answer(script, {wxID_CANCEL});
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
+    close.SetEventObject(frame);
+    close.SetCanVeto(false);
+    frame->GetEventHandler()->ProcessEvent(close);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+}
+
+TEST_F(umlMainWindowQuestionsTest, NoQuestionWithoutAModifiedDocument) {
+    Start();
+    ModalScript script;
+    EXPECT_TRUE(frame->AskSaveAll());
+    EXPECT_EQ(script.Shown(), 0);
+}
+
+} // namespace

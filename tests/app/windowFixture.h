@@ -1,0 +1,97 @@
+#ifndef TESTS_APP_WINDOWFIXTURE_H
+#define TESTS_APP_WINDOWFIXTURE_H
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include "app/umlPrompt.h"
+#include "framework/myLinkObjCopied.h"
+#include "framework/umlGlobals.h"
+#include "support/tempFiles.h"
+#include "windowTestSupport.h"
+
+// A shown frame holding a class-diagram window with an empty document attached; mouse and key
+// events go to the window's canvas as the toolkit would send them.
+class umlBaseWindowTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        if (gClipboard)
+            gClipboard->Clear();
+        gZoomScale = gDefaultZoomScale = 1.0;
+        host = new testHostFrame;
+        window = new cdTestWindow(host);
+        window->CreateControls();
+        window->AttachDocument(nullptr);
+        host->SetClientSize(700, 500);
+        host->Show();
+        Settle();
+        canvas = window->GetCanvas();
+    }
+
+    void TearDown() override {
+        gPromptHooks = umlPromptHooks();
+        UmlDiagram* document = window->GetDocument();
+        window->DetachDocument();
+        if (document != host->current)
+            host->listed.erase(document);
+        host->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        Settle();
+    }
+
+    // Lets the toolkit lay out and paint.
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(2);
+        }
+    }
+
+    void Mouse(wxEventType type, int x, int y, bool shift = false, bool leftHeld = false) {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(x, y));
+        event.SetShiftDown(shift);
+        event.SetLeftDown(leftHeld || type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK);
+        event.SetEventObject(canvas);
+        canvas->GetEventHandler()->ProcessEvent(event);
+    }
+    void Press(int x, int y, bool shift = false) { Mouse(wxEVT_LEFT_DOWN, x, y, shift); }
+    void DragTo(int x, int y) { Mouse(wxEVT_MOTION, x, y, false, true); }
+    void Release(int x, int y) { Mouse(wxEVT_LEFT_UP, x, y); }
+    void Click(int x, int y, bool shift = false) {
+        Press(x, y, shift);
+        Release(x, y);
+    }
+    void RightClick(int x, int y) {
+        Mouse(wxEVT_RIGHT_DOWN, x, y);
+        Mouse(wxEVT_RIGHT_UP, x, y);
+    }
+    void Key(int code) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = code;
+        event.SetEventObject(canvas);
+        canvas->GetEventHandler()->ProcessEvent(event);
+    }
+    // A command as a menu or the tool bar sends it to the window.
+    void Command(int id, wxObject* source = nullptr) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(source ? source : window);
+        window->GetEventHandler()->ProcessEvent(event);
+    }
+
+    umlClass* AddClass(int x, int y) { return window->Diagram()->AddClass(wxPoint(x, y)); }
+    static wxRect Bounds(myDrawable* element) {
+        int left, right, top, bottom;
+        element->GetBounds(&left, &right, &top, &bottom);
+        return wxRect(wxPoint(left, top), wxPoint(right, bottom));
+    }
+    bool ToolEnabled(int id) { return window->GetToolBar()->GetToolEnabled(id); }
+
+    TempConfig config;
+    testHostFrame* host = nullptr;
+    cdTestWindow* window = nullptr;
+    umlBaseCanvas* canvas = nullptr;
+};
+
+#endif

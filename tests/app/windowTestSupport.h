@@ -1,0 +1,154 @@
+#ifndef TESTS_APP_WINDOWTESTSUPPORT_H
+#define TESTS_APP_WINDOWTESTSUPPORT_H
+
+// A main frame stand-in and a class-diagram window on the base window, for tests of what the
+// base window does with the mouse, the keys and its commands.
+
+#include <set>
+#include <string>
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/scrolwin.h>
+#include <wx/toolbar.h>
+
+#include "app/umlBaseCanvas.h"
+#include "app/umlBaseWindow.h"
+#include "app/umlWindowHost.h"
+#include "classdiagram/umlCdDrawTools.h"
+#include "classdiagram/umlClass.h"
+#include "classdiagram/umlDiagClass.h"
+#include "classdiagram/umlRelations.h"
+#include "framework/myLoLink.h"
+
+// The frame the window lives in: a status bar, a menu bar with Save, and a tree that only
+// remembers what it was told. Listed documents belong to it.
+class testHostFrame : public wxFrame, public umlWindowHost {
+public:
+    testHostFrame() : wxFrame(nullptr, wxID_ANY, "Plotra", wxDefaultPosition, wxSize(700, 500)) {
+        CreateStatusBar(1);
+        auto* bar = new wxMenuBar;
+        auto* file = new wxMenu;
+        file->Append(wxID_SAVE, "Save");
+        bar->Append(file, "File");
+        SetMenuBar(bar);
+        gWindowHost = this;
+    }
+    ~testHostFrame() override {
+        if (gWindowHost == this)
+            gWindowHost = nullptr;
+        for (UmlDiagram* document : listed)
+            delete document;
+    }
+
+    wxFrame* GetHostFrame() override { return this; }
+    void ListDocument(UmlDiagram* document) override {
+        ++listCalls;
+        current = document;
+        if (document)
+            listed.insert(document);
+    }
+    void RemoveCurrentItem() override {
+        ++removeCalls;
+        listed.erase(current);
+        current = nullptr;
+    }
+    UmlDiagram* GetCurrentDocument() override { return current; }
+    std::string GetProjectName() override { return project; }
+
+    std::set<UmlDiagram*> listed;
+    UmlDiagram* current = nullptr;
+    int listCalls = 0;
+    int removeCalls = 0;
+    std::string project;
+};
+
+// The class diagram's tools that the tests use: a class node and an association link.
+class cdTestWindow : public umlBaseWindow {
+public:
+    enum Tool { noTool, classTool, associationTool };
+
+    explicit cdTestWindow(wxWindow* parent) : umlBaseWindow(parent) {
+        windowIndex = 0;
+        kindName = "Class Diagram";
+        fileExtension = "kcd";
+        diagramKind = 1;
+        initToolsHook = umlCdInitDrawTools;
+        freeFontsHook = umlCdFreeFonts;
+        resetDCHook = umlCdResetDC;
+        standardFontHook = umlCdSetFont;
+        notesFontHook = umlCdSetNoteFont;
+    }
+
+    bool CreateLink(myDrawable** created) override {
+        *created = nullptr;
+        if (tool != associationTool)
+            return false;
+        tool = noTool;
+        *created = Diagram()->AddAss(pressPoint, releasePoint);
+        return *created != nullptr;
+    }
+    bool CreateNode(myDrawable** created) override {
+        *created = nullptr;
+        if (tool != classTool)
+            return false;
+        tool = noTool;
+        *created = Diagram()->AddClass(pressPoint);
+        return true;
+    }
+    bool IsLinkTool() override { return tool == associationTool; }
+    void CreateDialogs(bool) override { ++dialogsCreated; }
+    void DestroyDialogs() override { ++dialogsDestroyed; }
+    bool EditObject(myLoBase* element) override {
+        edited = element;
+        return editAnswer;
+    }
+    UmlDiagram* NewDocument() override { return new umlDiagClass; }
+    void ResetMode() override {
+        umlBaseWindow::ResetMode();
+        tool = noTool;
+    }
+    // Popups would wait for a user; the tests see which one would have opened.
+    void ShowObjectMenu(int x, int y) override {
+        objectMenuAt = wxPoint(x, y);
+        if (realPopups)
+            umlBaseWindow::ShowObjectMenu(x, y);
+    }
+    void ShowCanvasMenu(int x, int y) override {
+        canvasMenuAt = wxPoint(x, y);
+        if (realPopups)
+            umlBaseWindow::ShowCanvasMenu(x, y);
+    }
+
+    umlDiagClass* Diagram() { return static_cast<umlDiagClass*>(document); }
+
+    using umlBaseWindow::defaultZoomLevel;
+    using umlBaseWindow::firstMoveStep;
+    using umlBaseWindow::fullRepaint;
+    using umlBaseWindow::lastPoint;
+    using umlBaseWindow::linkDrawing;
+    using umlBaseWindow::moving;
+    using umlBaseWindow::multipleSelection;
+    using umlBaseWindow::pageFactorX;
+    using umlBaseWindow::pageFactorY;
+    using umlBaseWindow::pressPoint;
+    using umlBaseWindow::resizeHit;
+    using umlBaseWindow::rubberBand;
+    using umlBaseWindow::selected;
+    using umlBaseWindow::settingsChanged;
+    using umlBaseWindow::standardFontFace;
+    using umlBaseWindow::standardFontFamily;
+    using umlBaseWindow::standardFontSize;
+    using umlBaseWindow::zoomLevel;
+
+    Tool tool = noTool;
+    int dialogsCreated = 0;
+    int dialogsDestroyed = 0;
+    myLoBase* edited = nullptr;
+    bool editAnswer = false;
+    bool realPopups = false;
+    wxPoint objectMenuAt{-1, -1};
+    wxPoint canvasMenuAt{-1, -1};
+};
+
+#endif
