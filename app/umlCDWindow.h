@@ -3,6 +3,11 @@
 
 #include "app/umlBaseWindow.h"
 
+class umlAggDlg;
+class umlAssDlg;
+class umlDepDlg;
+class umlGenDlg;
+class umlPackageDlg;
 class umlText;
 
 // The class diagram's command ids: the canvas popup's additions and the palette.
@@ -79,6 +84,13 @@ private:
     bool EditText(umlText* text);
 
     int toolMode = 0; // the active tool's element type, 0 for none
+
+    // The element dialogs, made once with the window and reused for every edit.
+    umlGenDlg* genDlg = nullptr;
+    umlAssDlg* assDlg = nullptr;
+    umlAggDlg* aggDlg = nullptr;
+    umlDepDlg* depDlg = nullptr;
+    umlPackageDlg* packageDlg = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };
