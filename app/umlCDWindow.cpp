@@ -23,8 +23,14 @@
 #include "classdiagram/umlText.h"
 #include "classdiagram/umlValues.h"
 #include "classdiagram/umlValuesFile.h"
+#include "dialogs/umlAggDlg.h"
+#include "dialogs/umlAssDlg.h"
 #include "dialogs/umlClassDlg.h"
+#include "dialogs/umlDepDlg.h"
+#include "dialogs/umlGenDlg.h"
 #include "dialogs/umlNoteDlg.h"
+#include "dialogs/umlPackageDlg.h"
+#include "dialogs/umlValuesDlg.h"
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
@@ -209,16 +215,31 @@ void umlCDWindow::CreateDialogs(bool resetSize) {
     // resizeable = gResizeableDialogs and the given resetSize: class, generalization,
     // association, aggregation, dependency, note, package.
     classDlg = new umlClassDlg(gMainWindow, gResizeableDialogs, resetSize);
+    genDlg = new umlGenDlg(gMainWindow, gResizeableDialogs, resetSize);
+    assDlg = new umlAssDlg(gMainWindow, gResizeableDialogs, resetSize);
+    aggDlg = new umlAggDlg(gMainWindow, gResizeableDialogs, resetSize);
+    depDlg = new umlDepDlg(gMainWindow, gResizeableDialogs, resetSize);
     noteDlg = new umlNoteDlg(gMainWindow, gResizeableDialogs, resetSize);
+    packageDlg = new umlPackageDlg(gMainWindow, gResizeableDialogs, resetSize);
 }
 
 void umlCDWindow::DestroyDialogs() {
     // The element dialogs are deleted here (each remembers its size), in the order class,
     // generalization, association, aggregation, dependency, note, package.
     delete classDlg;
-    classDlg = nullptr;
+    delete genDlg;
+    delete assDlg;
+    delete aggDlg;
+    delete depDlg;
     delete noteDlg;
+    delete packageDlg;
+    classDlg = nullptr;
+    genDlg = nullptr;
+    assDlg = nullptr;
+    aggDlg = nullptr;
+    depDlg = nullptr;
     noteDlg = nullptr;
+    packageDlg = nullptr;
 }
 
 bool umlCDWindow::EditObject(myLoBase* element) {
@@ -231,19 +252,19 @@ bool umlCDWindow::EditObject(myLoBase* element) {
     case cdClass:
         return classDlg && classDlg->Edit(static_cast<umlClass*>(object));
     case cdGen:
-        return false; // umlGenDlg::Edit
+        return genDlg && genDlg->Edit(static_cast<umlGen*>(object));
     case cdDep:
-        return false; // umlDepDlg::Edit
+        return depDlg && depDlg->Edit(static_cast<umlDep*>(object));
     case cdAss:
-        return false; // umlAssDlg::Edit
+        return assDlg && assDlg->Edit(static_cast<umlAss*>(object));
     case cdAgg:
-        return false; // umlAggDlg::Edit
+        return aggDlg && aggDlg->Edit(static_cast<umlAgg*>(object));
     case cdNote:
         return noteDlg && noteDlg->Edit(static_cast<umlNote*>(object));
     case cdText:
         return EditText(static_cast<umlText*>(object));
     case cdPackage:
-        return false; // umlPackageDlg::Edit
+        return packageDlg && packageDlg->Edit(static_cast<umlPackage*>(object));
     default:
         // Note links and rectangles have nothing to edit.
         return false;
@@ -365,11 +386,16 @@ void umlCDWindow::OnResetValues(wxCommandEvent&) {
     static_cast<umlDiagClass*>(document)->valuesFileName.clear();
 }
 
-void umlCDWindow::OnEditValues(wxCommandEvent&) {
-    // The values dialog runs here, umlShowValuesDlg (gMainWindow, kind, false), on the list the
-    // command names: class stereotypes 2, generalization stereotypes 8, association stereotypes
-    // 4, dependency stereotypes 6, class constraints 1, generalization constraints 7,
-    // association constraints 3, dependency constraints 5, generic types 9.
+void umlCDWindow::OnEditValues(wxCommandEvent& event) {
+    static const struct {
+        int id;
+        int kind;
+    } lists[] = {{ID_CLASS_STEREOTYPES, 2}, {ID_GEN_STEREOTYPES, 8},   {ID_ASS_STEREOTYPES, 4},
+                 {ID_DEP_STEREOTYPES, 6},   {ID_CLASS_CONSTRAINTS, 1}, {ID_GEN_CONSTRAINTS, 7},
+                 {ID_ASS_CONSTRAINTS, 3},   {ID_DEP_CONSTRAINTS, 5},   {ID_GENERIC_TYPES, 9}};
+    for (const auto& list : lists)
+        if (list.id == event.GetId())
+            umlShowValuesDlg(gMainWindow, list.kind, false);
     if (gValuesModified && !umlSaveValuesFile())
         SaveValuesAs();
 }

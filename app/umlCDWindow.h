@@ -3,8 +3,13 @@
 
 #include "app/umlBaseWindow.h"
 
+class umlAggDlg;
+class umlAssDlg;
 class umlClassDlg;
+class umlDepDlg;
+class umlGenDlg;
 class umlNoteDlg;
+class umlPackageDlg;
 class umlText;
 
 // The class diagram's command ids: the canvas popup's additions and the palette.
@@ -80,11 +85,16 @@ private:
     // The free text's prompt; true when the text changed.
     bool EditText(umlText* text);
 
+    int toolMode = 0; // the active tool's element type, 0 for none
+
     // The element dialogs, made once by CreateDialogs and reused for every edit.
     umlClassDlg* classDlg = nullptr;
+    umlGenDlg* genDlg = nullptr;
+    umlAssDlg* assDlg = nullptr;
+    umlAggDlg* aggDlg = nullptr;
+    umlDepDlg* depDlg = nullptr;
     umlNoteDlg* noteDlg = nullptr;
-
-    int toolMode = 0; // the active tool's element type, 0 for none
+    umlPackageDlg* packageDlg = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -24,7 +24,12 @@ const char* umlValuesDlg::Run(int runKind, bool selectMode) {
     if (!list)
         return nullptr;
     titleLabel->SetLabel(list->GetTitle());
-    // The title is centred above the list: place it anew now that its width changed.
+    // The longer titles do not fit the editor's width in every font: widen it just enough to
+    // show the whole title, then centre the title anew.
+    const int frameWidth = GetSize().x - GetClientSize().x;
+    const int needed = GetSizer()->CalcMin().x + frameWidth;
+    if (needed > GetSize().x)
+        SetSize(needed, GetSize().y);
     Layout();
     FillList(kind);
     if (!selectMode)

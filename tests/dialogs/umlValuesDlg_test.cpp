@@ -15,7 +15,8 @@ TEST_F(umlValuesDlgTest, ShowsTheListOfItsKindBesideTheMainWindow) {
         EXPECT_EQ(Rows(editor->valueList), (Strings{"interface", "virtual"}));
         EXPECT_EQ(editor->valueList->GetSelection(), wxNOT_FOUND);
         EXPECT_EQ(editor->GetPosition(), wxPoint(150, 130));
-        EXPECT_EQ(editor->GetSize(), wxSize(230, 280));
+        EXPECT_EQ(editor->GetSize().y, 280);
+        EXPECT_GE(editor->GetSize().x, 230);
         EXPECT_FALSE(editor->HasFlag(wxRESIZE_BORDER));
         // Only OK closes the editor: its changes are made already and cannot be cancelled.
         EXPECT_FALSE(editor->cancelButton->IsShown());
@@ -29,6 +30,16 @@ TEST_F(umlValuesDlgTest, ShowsTheListOfItsKindBesideTheMainWindow) {
         EXPECT_LT(title.GetBottom(), list.GetTop());
     });
     EXPECT_EQ(result, nullptr);
+
+    // The longest titles are shown whole, the editor a little wider than usual.
+    for (int kind : {5, 8}) {
+        EditValues(kind, [](umlValuesDlg* editor) {
+            const wxRect title = editor->titleLabel->GetRect();
+            EXPECT_GE(title.width, editor->titleLabel->GetBestSize().x);
+            EXPECT_TRUE(wxRect(editor->GetClientSize()).Contains(title));
+            EXPECT_EQ(editor->GetSize().y, 280);
+        });
+    }
     EXPECT_EQ(gValuesDlg, nullptr);
     EXPECT_FALSE(gValuesModified);
 
