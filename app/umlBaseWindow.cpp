@@ -1,17 +1,22 @@
 #include "app/umlBaseWindow.h"
 
+#include <cerrno>
+
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/listimpl.cpp>
+#include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include "app/umlAskFileToWrite.h"
 #include "app/umlBaseCanvas.h"
 #include "app/umlPrompt.h"
 #include "app/umlWindowHost.h"
@@ -163,15 +168,20 @@ bool umlBaseWindow::SaveAs() {
     question.extension = extension;
     question.wildcard = myToGui(kindName) + " (*." + extension + ")|*." + extension;
     question.flags = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    wxString path = umlAskFile(question);
+    // The overwrite question concerns the final name, with the extension added.
+    const wxString path = umlAskFileToWrite(question);
     if (path.empty())
         return false;
-    if (!path.Contains("." + extension))
-        path += "." + extension;
     const bool saved = document->SaveAs(path.fn_str());
-    if (saved)
+    if (saved) {
         UpdateSaveState();
-    return saved;
+        return true;
+    }
+    // The document keeps its old name and stays modified; the user learns why.
+    const int error = errno;
+    wxMessageBox(wxString::Format("%s could not be saved:\n%s", path, wxSysErrorMsgStr(error)),
+                 wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
+    return false;
 }
 
 void umlBaseWindow::CloseDocument() {

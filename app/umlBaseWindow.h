@@ -180,6 +180,9 @@ protected:
     void CopyImageToClipboard();
     // Asks for a file and saves the picture the snapshot and rotated flags choose.
     void ExportPicture(bool jpeg);
+    // Encodes the picture and writes it through a temporary file; false when either fails, and
+    // an old file of that name stays whole.
+    static bool SavePicture(const wxBitmap& picture, const wxString& path, bool jpeg);
     void ExportFlagged(bool jpeg, bool isSnapshot, bool isRotated);
 
     // A font of the window's settings: normal style and weight, not underlined.

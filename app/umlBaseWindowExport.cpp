@@ -109,14 +109,20 @@ void umlBaseWindow::ExportPicture(bool jpeg) {
     if (!path.Contains("." + extension))
         path += "." + extension;
     wxBusyCursor busy;
-    // A picture that cannot be written is not reported; an old file of that name stays whole.
+    // A picture that cannot be written is not reported.
+    SavePicture(picture, path, jpeg);
+}
+
+bool umlBaseWindow::SavePicture(const wxBitmap& picture, const wxString& path, bool jpeg) {
+    if (!picture.IsOk())
+        return false;
     wxLogNull quiet;
     wxMemoryOutputStream encoded;
     if (!picture.ConvertToImage().SaveFile(encoded, jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_BMP))
-        return;
+        return false;
     std::vector<char> bytes(encoded.GetSize());
     encoded.CopyTo(bytes.data(), bytes.size());
-    mySaveFileSafely(std::string(path.fn_str()), [&bytes](FILE* file) {
+    return mySaveFileSafely(std::string(path.fn_str()), [&bytes](FILE* file) {
         return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     });
 }

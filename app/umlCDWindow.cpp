@@ -1,6 +1,10 @@
 #include "app/umlCDWindow.h"
 
+#include <cstdio>
+#include <sstream>
+
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/textdlg.h>
@@ -31,6 +35,7 @@
 #include "dialogs/umlNoteDlg.h"
 #include "dialogs/umlPackageDlg.h"
 #include "dialogs/umlValuesDlg.h"
+#include "framework/mySafeFile.h"
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
@@ -67,6 +72,7 @@ wxString WithValuesExtension(const wxString& path) {
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(umlCDWindow, umlBaseWindow)
+    EVT_MENU(ID_EXPORT_HTML, umlCDWindow::OnExportHtml)
     EVT_MENU(ID_LOAD_VALUES, umlCDWindow::OnLoadValues)
     EVT_MENU(ID_SAVE_VALUES, umlCDWindow::OnSaveValues)
     EVT_MENU(ID_RESET_VALUES, umlCDWindow::OnResetValues)
@@ -306,8 +312,17 @@ void umlCDWindow::BuildCanvasMenu() {
     values->Append(ID_STEREOTYPES_MENU, "Stereotypes", stereotypes);
     values->Append(ID_CONSTRAINTS_MENU, "Constraints", constraints);
     values->Append(ID_GENERIC_TYPES, "Generic Types");
+    auto* documentation = new wxMenu;
+    documentation->Append(ID_EXPORT_HTML, "html");
+    canvasMenu->AppendSeparator();
+    canvasMenu->Append(ID_EXPORT_DOCUMENTATION, "Export Documentation", documentation);
     canvasMenu->AppendSeparator();
     canvasMenu->Append(ID_SUBMENU, "Values", values);
+}
+
+void umlCDWindow::ShowCanvasMenu(int x, int y) {
+    canvasMenu->Enable(ID_EXPORT_DOCUMENTATION, document && document->Count(false) > 0);
+    umlBaseWindow::ShowCanvasMenu(x, y);
 }
 
 void umlCDWindow::ShowObjectMenu(int x, int y) {
@@ -319,6 +334,38 @@ void umlCDWindow::ShowObjectMenu(int x, int y) {
         objectMenu->Enable(ID_EDIT_OBJECT, object && object->IsEditable());
     }
     umlBaseWindow::ShowObjectMenu(x, y);
+}
+
+// Documentation -----------------------------------------------------------------------------
+
+void umlCDWindow::OnExportHtml(wxCommandEvent&) {
+    if (!document)
+        return;
+    const std::string& file = document->GetFileName();
+    const std::string::size_type dot = file.rfind('.');
+    umlFileQuestion question;
+    question.message = "Export Documentation";
+    question.defaultName = dot == std::string::npos ? wxString() : myToGui(file.substr(0, dot));
+    question.extension = "htm";
+    question.wildcard = "HTML document (*.htm)|*.htm";
+    question.flags = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const wxString page = umlAskFileToWrite(question);
+    if (page.empty())
+        return;
+    wxBusyCursor busy;
+    const wxBitmap picture = RenderDiagram();
+    // The picture keeps the page's whole name: shop.htm gets shop.htm.jpg beside it.
+    const wxString picturePath = page.Contains(".jpg") ? page : page + ".jpg";
+    // Neither a picture nor a page that cannot be written is reported; old files stay whole.
+    SavePicture(picture, picturePath, true);
+    std::ostringstream html;
+    static_cast<umlDiagClass*>(document)->ExportHtml(
+        html, myFromGui(wxFileName(picturePath).GetFullName()),
+        picture.IsOk() ? picture.GetWidth() : 0, picture.IsOk() ? picture.GetHeight() : 0);
+    const std::string text = html.str();
+    mySaveFileSafely(std::string(page.fn_str()), [&text](FILE* out) {
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    });
 }
 
 // Documents and their values ---------------------------------------------------------------

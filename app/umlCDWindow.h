@@ -62,6 +62,7 @@ public:
     void BuildCanvasMenu() override;
     void ResetMode() override;
     void ShowObjectMenu(int x, int y) override;
+    void ShowCanvasMenu(int x, int y) override;
 
     // Pops up the tool of that mode, or every tool with 0; no tool is active afterwards.
     void ReleaseTool(int mode);

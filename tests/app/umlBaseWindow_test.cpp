@@ -195,3 +195,30 @@ TEST_F(umlBaseWindowDocTest, CanvasHandsEachMouseEventToOneOperation) {
     Mouse(wxEVT_LEFT_UP, 420, 330);
     EXPECT_FALSE(window->rubberBand);
 }
+
+TEST_F(umlBaseWindowDocTest, AFailedSaveAsSaysWhyAndKeepsTheOldName) {
+    TempDir dir;
+    const std::string old = dir.File("old.kcd");
+    gPromptHooks.askFile = [&](const umlFileQuestion&) { return wxString::FromUTF8(old); };
+    AddClass(100, 100);
+    ASSERT_TRUE(window->SaveAs());
+    // A folder that does not exist cannot take the file.
+    gPromptHooks.askFile = [&](const umlFileQuestion&) {
+        return wxString::FromUTF8(dir.File("missing/new.kcd"));
+    };
+    AddClass(300, 100);
+    wxString message;
+    {
+        ModalScript script;
+        script.Then([&](wxDialog* dialog) {
+            message = static_cast<wxMessageDialog*>(dialog)->GetMessage();
+            return wxID_OK;
+        });
+        EXPECT_FALSE(window->SaveAs());
+    }
+    EXPECT_NE(message.Find("new.kcd could not be saved"), wxNOT_FOUND);
+    ASSERT_FALSE(wxSysErrorMsgStr(ENOENT).empty());
+    EXPECT_NE(message.Find(wxSysErrorMsgStr(ENOENT)), wxNOT_FOUND);
+    EXPECT_EQ(window->GetDocument()->GetFileName(), old);
+    EXPECT_TRUE(window->GetDocument()->IsModified());
+}

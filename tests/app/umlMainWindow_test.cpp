@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/config.h>
 #include <wx/fileconf.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
@@ -863,6 +864,32 @@ TEST_F(umlMainWindowProjectTest, OpenCancelledLeavesTheDocumentsClosedAndTheProj
     answers = {wxString::FromUTF8(dir.Write("bad.kpj", "<project>"))};
     Command(ID_PROJECT_OPEN);
     EXPECT_EQ(frame->GetProject(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(umlMainWindowTest, ExportsDocumentationAsAPageWithItsPictureNamedAfterThePage) {
+    const std::string path = WriteClassDiagram(dir, "shop.kcd", "Shop");
+    Start({path});
+    // The answer lacks the extension: the page gets ".htm", the picture the page's whole name.
+    answers = {myToGui(dir.File("shop"))};
+    wxCommandEvent event(wxEVT_MENU, ID_EXPORT_HTML);
+    frame->GetCurrentWindow()->GetEventHandler()->ProcessEvent(event);
+    Drain();
+
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].message, "Export Documentation");
+    EXPECT_EQ(questions[0].defaultName, myToGui(dir.File("shop")));
+    const std::string page = ReadBytes(dir.File("shop.htm"));
+    EXPECT_NE(page.find("src=\"shop.htm.jpg\""), std::string::npos);
+    EXPECT_NE(page.find("Order"), std::string::npos);
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(myToGui(dir.File("shop.htm.jpg")), wxBITMAP_TYPE_JPEG));
+    EXPECT_NE(page.find("width=\"" + std::to_string(picture.GetWidth()) + "\""), std::string::npos);
+    EXPECT_GT(picture.GetWidth(), 20);
+    EXPECT_FALSE(Shown()->IsModified());
 }
 
 } // namespace
