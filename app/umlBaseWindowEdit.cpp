@@ -23,8 +23,7 @@ void EnableItem(wxMenu* menu, int id, bool enable) {
 // Whether the menu is the popup or one of its submenus: GTK reports a submenu item's command
 // as coming from the submenu.
 bool IsPartOf(const wxObject* source, const wxMenu* popup) {
-    for (auto* menu = wxDynamicCast(const_cast<wxObject*>(source), wxMenu); menu;
-         menu = menu->GetParent())
+    for (const wxMenu* menu = dynamic_cast<const wxMenu*>(source); menu; menu = menu->GetParent())
         if (menu == popup)
             return true;
     return false;
