@@ -114,10 +114,7 @@ TEST_F(umlBaseWindowExportTest, EveryPictureCommandRefusesATooLargeDiagramWithAM
                 Command(wxID_SELECTALL);
             wxString message;
             ModalScript script;
-            script.Then([&](wxDialog* dialog) {
-                message = static_cast<wxMessageDialog*>(dialog)->GetMessage();
-                return wxID_OK;
-            });
+            script.AnswerMessage(&message, wxID_OK);
             Command(command);
             EXPECT_TRUE(message.StartsWith("The diagram is too large for a picture")) << command;
             frame->Select(false);
@@ -157,10 +154,7 @@ TEST_F(umlBaseWindowExportTest, APictureThatCannotBeWrittenSaysWhy) {
         answer = wxString::FromUTF8(path);
         wxString message;
         ModalScript script;
-        script.Then([&](wxDialog* dialog) {
-            message = static_cast<wxMessageDialog*>(dialog)->GetMessage();
-            return wxID_OK;
-        });
+        script.AnswerMessage(&message, wxID_OK);
         Command(ID_EXPORT_JPEG);
         EXPECT_TRUE(message.StartsWith(answer + " could not be saved:\n")) << message;
         EXPECT_GT(message.length(), answer.length() + 22) << "the reason is given";

@@ -882,10 +882,7 @@ TEST_F(umlMainWindowProjectTest, OpeningAProjectThroughFileOpenAsksAboutTheModif
     for (int answer : {wxCANCEL, wxNO}) {
         wxString message;
         ModalScript script;
-        script.Then([&](wxDialog* dialog) {
-            message = static_cast<wxMessageDialog*>(dialog)->GetMessage();
-            return answer == wxCANCEL ? wxID_CANCEL : wxID_NO;
-        });
+        script.AnswerMessage(&message, answer == wxCANCEL ? wxID_CANCEL : wxID_NO);
         answers = {wxString::FromUTF8(other)};
         Command(wxID_OPEN);
         EXPECT_TRUE(message.StartsWith("Project has been modified. Save?")) << message;
@@ -915,10 +912,7 @@ TEST_F(umlMainWindowProjectTest, AFailedProjectSaveAsSaysWhyAndKeepsTheOldFile) 
     wxString message;
     {
         ModalScript script;
-        script.Then([&](wxDialog* dialog) {
-            message = static_cast<wxMessageDialog*>(dialog)->GetMessage();
-            return wxID_OK;
-        });
+        script.AnswerMessage(&message, wxID_OK);
         Command(ID_PROJECT_SAVE_AS);
     }
     EXPECT_NE(message.Find("other.kpj could not be saved"), wxNOT_FOUND) << message;
@@ -968,10 +962,7 @@ TEST_F(umlMainWindowTest, DocumentationThatCannotBeWrittenSaysWhichFileAndWhy) {
         answers = {myToGui(row.answer)};
         wxString message;
         ModalScript script;
-        script.Then([&](wxDialog* dialog) {
-            message = static_cast<wxMessageDialog*>(dialog)->GetMessage();
-            return wxID_OK;
-        });
+        script.AnswerMessage(&message, wxID_OK);
         wxCommandEvent event(wxEVT_MENU, ID_EXPORT_HTML);
         frame->GetCurrentWindow()->GetEventHandler()->ProcessEvent(event);
         Drain();
