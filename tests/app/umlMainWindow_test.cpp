@@ -15,6 +15,7 @@
 #include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/tipdlg.h>
+#include <wx/toolbar.h>
 
 #include "app/myTipProvider.h"
 #include "app/umlBaseCanvas.h"
@@ -178,7 +179,11 @@ TEST_F(umlMainWindowTest, StartsWithTheTreeMenusStatusBarAndANewClassDiagram) {
     EXPECT_EQ(frame->GetCurrentDocument(), Shown());
     EXPECT_EQ(tree->GetSelection(), frame->GetCurrentItem());
     EXPECT_EQ(Title(), "Plotra - Class Diagram: Untitled");
-    EXPECT_EQ(frame->GetSize(), wxSize(550, 450));
+    // A first start opens 450 high and at least 550 wide, wide enough for the whole tool bar.
+    EXPECT_EQ(frame->GetSize().y, 450);
+    EXPECT_GE(frame->GetSize().x, 550);
+    const wxToolBar* toolBar = frame->GetCurrentWindow()->GetToolBar();
+    EXPECT_GE(toolBar->GetSize().x, toolBar->GetBestSize().x);
 
     wxSplitterWindow* splitter = frame->GetSplitter();
     EXPECT_EQ(splitter->GetWindow1(), tree);
@@ -346,12 +351,14 @@ TEST_F(umlMainWindowTest, ReadsTheGeneralSettingsAtStartAndWritesThemAtExit) {
 
 TEST_F(umlMainWindowTest, WritesEveryGeneralKeyWithItsDefaultOnAFirstExit) {
     Start();
+    const int width = frame->GetSize().x;
     Stop();
     wxFileConfig written("Plotra", "", wxString::FromUTF8(config.Path()), "",
                          wxCONFIG_USE_LOCAL_FILE);
     written.SetPath("/General");
     EXPECT_EQ(written.GetNumberOfEntries(), 6u);
-    EXPECT_EQ(written.ReadLong("Default Width", 0), 550);
+    EXPECT_EQ(written.ReadLong("Default Width", 0), width);
+    EXPECT_GE(width, 550);
     EXPECT_EQ(written.ReadLong("Default Height", 0), 450);
     EXPECT_TRUE(written.ReadBool("Use Colors", false));
     EXPECT_FALSE(written.ReadBool("Resizeable Dialogs", true));
