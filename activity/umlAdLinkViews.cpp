@@ -1,9 +1,5 @@
 #include "activity/umlAdLinkViews.h"
 
-umlAdTransitionView::umlAdTransitionView(myLoLink* link) : umlAdLinkView(link) {
-    SetArrows(2, false, true, 12, 5);
-}
-
 void umlAdTransitionView::DrawShape() {
     myLoLinkView::DrawShape();
     if (GetMode() != myModeOutline)

@@ -4,15 +4,16 @@
 #include <string>
 
 #include "activity/umlAdObj.h"
+#include "classdiagram/umlFlowElements.h"
 
 class myLoLink;
 
 using umlAdLinkView = umlKindLinkView<umlAdObjView>;
 
 // A solid line with an open head at the end and the label centred above the middle.
-class umlAdTransitionView : public umlAdLinkView {
+class umlAdTransitionView : public umlFlowTransitionView<umlAdObjView> {
 public:
-    explicit umlAdTransitionView(myLoLink* link);
+    using umlFlowTransitionView::umlFlowTransitionView;
 
     void DrawShape() override;
 

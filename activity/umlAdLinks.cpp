@@ -3,11 +3,8 @@
 #include "activity/umlAdLinkViews.h"
 #include "framework/myLoNode.h"
 
-umlAdTransition::umlAdTransition() : umlAdLink(true) {
+umlAdTransition::umlAdTransition() {
     type = adTransition;
-    loopDistance = 40;
-    centreAtStart = true;
-    centreAtEnd = true;
 }
 
 void umlAdTransition::CreateView() {
@@ -16,17 +13,17 @@ void umlAdTransition::CreateView() {
 }
 
 void umlAdTransition::LoadText(std::istream& in) {
-    umlAdLink::LoadText(in);
+    umlFlowTransition::LoadText(in);
     myReadLegacyLine(in, 12, transCond);
 }
 
 void umlAdTransition::SaveXml(TiXmlElement* element) {
-    umlAdLink::SaveXml(element);
+    umlFlowTransition::SaveXml(element);
     myXmlWriteText(element, "transCond", transCond);
 }
 
 void umlAdTransition::LoadXml(TiXmlElement* element) {
-    umlAdLink::LoadXml(element);
+    umlFlowTransition::LoadXml(element);
     myXmlReadText(element, "transCond", transCond);
 }
 
@@ -41,7 +38,7 @@ void umlAdTransition::UpdateText() {
 
 void umlAdTransition::Connect(myLoNode* startNode, myLoNode* endNode, const wxPoint& pStart,
                               const wxPoint& pEnd) {
-    umlAdLink::Connect(startNode, endNode, pStart, pEnd);
+    umlFlowTransition::Connect(startNode, endNode, pStart, pEnd);
     const umlAdObj* from = umlToAdObj(startNode);
     if (!from || from->type != adBranch || GetCount() < 1)
         return;

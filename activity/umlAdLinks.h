@@ -4,13 +4,14 @@
 #include <string>
 
 #include "activity/umlAdObj.h"
+#include "classdiagram/umlFlowElements.h"
 #include "framework/myLoLink.h"
 
 using umlAdLink = umlKindElement<umlAdObj, myLoLink>;
 
 // A transition between two activity nodes, in the direction it was drawn; its condition is
 // shown in square brackets at the middle of the line.
-class umlAdTransition : public umlAdLink {
+class umlAdTransition : public umlFlowTransition<umlAdObj> {
 public:
     umlAdTransition();
     umlAdTransition(const umlAdTransition& other) = default;
@@ -23,8 +24,8 @@ public:
     myDrawable* Clone() const override;
     // Rebuilds the view's label from the condition.
     void UpdateText() override;
-    // A transition leaving a branch leaves from its left or right corner, on the side of the
-    // press.
+    // Unlike the transition state diagrams share, one leaving a branch leaves from its left or
+    // right corner, on the side of the press.
     void Connect(myLoNode* startNode, myLoNode* endNode, const wxPoint& pStart,
                  const wxPoint& pEnd) override;
 

@@ -7,22 +7,6 @@
 
 namespace {
 
-bool DrawsFilled(int mode) {
-    return mode == myModeDraw || mode == myModePaint || mode == myModeExport || mode == myModePlain;
-}
-
-// The fill of the solid shapes: red while selected on screen, black otherwise, whatever the
-// element's colours.
-void SelectSolidFill(myDrawableViewInterface& view) {
-    const int mode = view.GetMode();
-    if (!DrawsFilled(mode))
-        return;
-    const bool onScreen = mode == myModeDraw || mode == myModePaint;
-    if (!onScreen)
-        gCurrentDC->SetPen(*gAdStyle.blackPen);
-    gCurrentDC->SetBrush(onScreen && view.IsSelected() ? *gAdStyle.redBrush : *gAdStyle.blackBrush);
-}
-
 struct Box {
     explicit Box(myDrawableViewInterface& view) {
         view.GetModel()->GetBounds(&left, &right, &top, &bottom);
@@ -38,31 +22,6 @@ void DrawCentred(const std::string& text, const Box& box, int y) {
 }
 
 } // namespace
-
-void umlAdStartView::BeginDraw() {
-    umlAdNodeView::BeginDraw();
-    SelectSolidFill(*this);
-}
-
-void umlAdStartView::DrawShape() {
-    if (!IsVisible())
-        return;
-    const Box box(*this);
-    gCurrentDC->DrawEllipse(box.left, box.top, umlAdStartSize, umlAdStartSize);
-}
-
-void umlAdEndView::DrawShape() {
-    if (!IsVisible())
-        return;
-    const Box box(*this);
-    gCurrentDC->DrawEllipse(box.left, box.top, umlAdEndSize, umlAdEndSize);
-    if (!DrawsFilled(GetMode()))
-        return;
-    SelectSolidFill(*this);
-    const int inset = umlAdEndSize / 3;
-    gCurrentDC->DrawEllipse(box.left + inset, box.top + inset, umlAdEndSize - 2 * inset,
-                            umlAdEndSize - 2 * inset);
-}
 
 void umlAdActionView::DrawShape() {
     if (!IsVisible())
@@ -136,7 +95,7 @@ umlAdForkJoinView::umlAdForkJoinView(myLoNodeRect* bar) : myLoNodeRectView(bar) 
 
 void umlAdForkJoinView::BeginDraw() {
     umlAdObjView::BeginDraw();
-    SelectSolidFill(*this);
+    umlSelectSolidFill(*this, gAdStyle);
 }
 
 void umlAdForkJoinView::EndDraw() {

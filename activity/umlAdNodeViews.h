@@ -4,31 +4,23 @@
 #include <string>
 
 #include "activity/umlAdObj.h"
+#include "classdiagram/umlFlowElements.h"
 #include "framework/myLoNodeView.h"
-
-// Sizes of the start and the end point at zoom 1.
-const int umlAdStartSize = 20;
-const int umlAdEndSize = 30;
 
 class myLoNodeRect;
 
 using umlAdNodeView = umlKindNodeView<umlAdObjView>;
 
 // A filled circle of the start size at the box's top-left corner, black (red when selected).
-class umlAdStartView : public umlAdNodeView {
+class umlAdStartView : public umlStartPointView<umlAdObjView> {
 public:
-    using umlAdNodeView::umlAdNodeView;
-
-    void DrawShape() override;
-    void BeginDraw() override;
+    using umlStartPointView::umlStartPointView;
 };
 
 // A circle in the element's colours around a filled one.
-class umlAdEndView : public umlAdNodeView {
+class umlAdEndView : public umlEndPointView<umlAdObjView> {
 public:
-    using umlAdNodeView::umlAdNodeView;
-
-    void DrawShape() override;
+    using umlEndPointView::umlEndPointView;
 };
 
 // A rounded box with the activities' lines inside.

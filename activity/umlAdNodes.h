@@ -7,6 +7,7 @@
 
 #include "activity/umlAdNodeViews.h"
 #include "activity/umlAdObj.h"
+#include "classdiagram/umlFlowElements.h"
 #include "framework/myLoNode.h"
 #include "framework/myLoNodeRect.h"
 
@@ -24,23 +25,12 @@ const int umlAdBranchHeight = 25;
 
 using umlAdNode = umlKindElement<umlAdObj, myLoNode>;
 
-// A point without text or dialog, drawn by View in a box of Size.
-template <class Self, int Code, int Size, class View> class umlAdPoint : public umlAdNode {
-public:
-    umlAdPoint() : umlAdNode(false) { type = Code; }
-
-    void CreateView() override { SetView(new View(this)); }
-    myDrawable* Clone() const override { return new Self(static_cast<const Self&>(*this)); }
-    bool IsEditable() const override { return false; }
-
-    void PlaceAt(const wxPoint& p) { PlaceCentred(p, Size, Size); }
-};
-
 // The start point: a filled circle.
-class umlAdStart : public umlAdPoint<umlAdStart, adStart, umlAdStartSize, umlAdStartView> {};
+class umlAdStart
+    : public umlFlowPoint<umlAdStart, umlAdObj, umlAdStartView, adStart, umlStartPointSize> {};
 
 // The end point: a circle around a filled one.
-class umlAdEnd : public umlAdPoint<umlAdEnd, adEnd, umlAdEndSize, umlAdEndView> {};
+class umlAdEnd : public umlFlowPoint<umlAdEnd, umlAdObj, umlAdEndView, adEnd, umlEndPointSize> {};
 
 // An action: a rounded box holding the lines of its activities.
 class umlAdAction : public umlAdNode {

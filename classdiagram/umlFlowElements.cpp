@@ -32,7 +32,7 @@ bool Visible(myDrawableViewInterface& view, wxPoint* topLeft) {
 
 } // namespace
 
-void umlFillStartPoint(const myDrawableViewInterface& view, const myDrawStyle& style) {
+void umlSelectSolidFill(const myDrawableViewInterface& view, const myDrawStyle& style) {
     const wxBrush* fill = FillBrush(view, style);
     if (!fill)
         return;

@@ -31,9 +31,10 @@ public:
     bool IsEditable() const override { return false; }
 };
 
-// Fills the start point: red while selected on screen, black otherwise; in export and plain
-// drawing the outline turns black too. Other modes keep the common begin's pen and brush.
-void umlFillStartPoint(const myDrawableViewInterface& view, const myDrawStyle& style);
+// The fill of the solid shapes (start points, the activity diagrams' fork and join bars): red
+// while selected on screen, black otherwise; in export and plain drawing the outline turns black
+// too. Other modes keep the common begin's pen and brush.
+void umlSelectSolidFill(const myDrawableViewInterface& view, const myDrawStyle& style);
 // A disc of the start point's size at the box's top-left corner, whatever the box's size.
 void umlDrawStartPoint(myDrawableViewInterface& view);
 // The outer circle in the common colours, then, but when erasing or outlining, the filled
@@ -47,7 +48,7 @@ public:
 
     void BeginDraw() override {
         KindView::BeginDraw();
-        umlFillStartPoint(*this, KindView::GetStyle());
+        umlSelectSolidFill(*this, KindView::GetStyle());
     }
     void DrawShape() override { umlDrawStartPoint(*this); }
 };

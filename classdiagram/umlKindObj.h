@@ -123,19 +123,4 @@ protected:
     }
 };
 
-// A link view drawn short-dashed, with a solid arrow head.
-template <class LinkView> class umlDashedLinkView : public LinkView {
-public:
-    using LinkView::LinkView;
-
-    void BeginDraw() override {
-        LinkView::BeginDraw();
-        umlSelectPenStyle(wxPENSTYLE_SHORT_DASH);
-    }
-    void DrawArrow(const wxPoint& from, const wxPoint& tip) override {
-        umlSelectPenStyle(wxPENSTYLE_SOLID);
-        LinkView::DrawArrow(from, tip);
-    }
-};
-
 #endif

@@ -10,12 +10,6 @@
 
 namespace {
 
-void SelectPenStyle(wxPenStyle style) {
-    wxPen pen = gCurrentDC->GetPen();
-    pen.SetStyle(style);
-    gCurrentDC->SetPen(pen);
-}
-
 // The derived mark of an association role: "/" alone stands for a derived role without name.
 std::string RoleText(const std::string& role, bool derived) {
     return derived ? "/" + role : role;
@@ -31,7 +25,7 @@ void umlGenView::DrawArrowHead(int, const wxPoint* points) {
     gCurrentDC->DrawPolygon(3, points, 0, 0, wxODDEVEN_RULE);
 }
 
-umlDepView::umlDepView(umlObjLink* link) : umlObjLinkView(link) {
+umlDepView::umlDepView(umlObjLink* link) : umlDashedLinkView(link) {
     SetArrows(2, false, true, 12, 5);
 }
 
@@ -41,16 +35,6 @@ void umlDepView::DrawShape() {
         return;
     if (const umlDep* dep = dynamic_cast<umlDep*>(GetModel()))
         DrawStartLabel(dep->label, true, false, 2, 2);
-}
-
-void umlDepView::BeginDraw() {
-    umlObjLinkView::BeginDraw();
-    SelectPenStyle(wxPENSTYLE_SHORT_DASH);
-}
-
-void umlDepView::DrawArrow(const wxPoint& from, const wxPoint& tip) {
-    SelectPenStyle(wxPENSTYLE_SOLID);
-    umlObjLinkView::DrawArrow(from, tip);
 }
 
 umlAssView::umlAssView(umlObjLink* link) : umlObjLinkView(link) {

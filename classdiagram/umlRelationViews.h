@@ -6,6 +6,7 @@
 #include <wx/gdicmn.h>
 
 #include "classdiagram/umlObjView.h"
+#include "classdiagram/umlShapeDrawing.h"
 
 // Generalization: solid line, hollow closed triangle at the superclass.
 class umlGenView : public umlObjLinkView {
@@ -16,13 +17,11 @@ public:
 };
 
 // Dependency: dashed line, solid open head, label near the start.
-class umlDepView : public umlObjLinkView {
+class umlDepView : public umlDashedLinkView<umlObjLinkView> {
 public:
     explicit umlDepView(umlObjLink* link);
 
     void DrawShape() override;
-    void BeginDraw() override;
-    void DrawArrow(const wxPoint& from, const wxPoint& tip) override;
 };
 
 // Association: open heads at the navigable ends, role names and multiplicities at both ends.

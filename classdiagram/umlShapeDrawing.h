@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <wx/gdicmn.h>
 #include <wx/pen.h>
 
 #include "classdiagram/umlCdDrawTools.h"
@@ -31,5 +32,21 @@ private:
 
 // Selects a copy of the current pen in another style (dotted frames and note links).
 void umlSelectPenStyle(wxPenStyle style);
+
+// A link view drawn short-dashed, with a solid arrow head (dependencies of every kind, object
+// links).
+template <class LinkView> class umlDashedLinkView : public LinkView {
+public:
+    using LinkView::LinkView;
+
+    void BeginDraw() override {
+        LinkView::BeginDraw();
+        umlSelectPenStyle(wxPENSTYLE_SHORT_DASH);
+    }
+    void DrawArrow(const wxPoint& from, const wxPoint& tip) override {
+        umlSelectPenStyle(wxPENSTYLE_SOLID);
+        LinkView::DrawArrow(from, tip);
+    }
+};
 
 #endif

@@ -66,6 +66,33 @@ TEST_F(umlAdViewsTest, SolidShapesAreBlackOrRedWhateverTheirColours) {
     }
 }
 
+// A picture shows an end point as the screen does: its inner disc takes the fill of the solid
+// shapes, but keeps the element's line colour around it.
+TEST_F(umlAdViewsTest, AnEndPointIsExportedAsItIsDrawn) {
+    umlAdEnd* end = doc.AddEnd(wxPoint(50, 50)); // (35, 35)-(65, 65)
+    end->SetForegroundColour(myColor(0, 0, 255));
+    end->SetBackgroundColour(myColor(0, 200, 0));
+    for (bool colours : {true, false}) {
+        SCOPED_TRACE(colours);
+        gUseColors = colours;
+        Clear();
+        end->Draw();
+        const wxImage drawn = canvas.Image();
+        Clear();
+        end->DrawForExport();
+        const wxImage exported = canvas.Image();
+        int differing = 0;
+        for (int y = 30; y <= 70; ++y)
+            for (int x = 30; x <= 70; ++x)
+                differing += drawn.GetRed(x, y) != exported.GetRed(x, y) ||
+                             drawn.GetGreen(x, y) != exported.GetGreen(x, y) ||
+                             drawn.GetBlue(x, y) != exported.GetBlue(x, y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_TRUE(IsDark(exported, 50, 50)) << "the inner disc";
+        EXPECT_EQ(HasColourIn(exported, wxRect(33, 48, 4, 4), 0, 0, 255), colours) << "the ring";
+    }
+}
+
 TEST_F(umlAdViewsTest, BoxesAreFilledInTheirColoursOrWhiteWithoutColours) {
     umlAdAction* action = doc.AddAction(wxPoint(80, 80));  // (35, 65)-(135, 105)
     umlAdObject* object = doc.AddObject(wxPoint(250, 80)); // from (220, 60)

@@ -8,7 +8,6 @@
 #include "activity/umlAdAnnotations.h"
 #include "activity/umlAdLinks.h"
 #include "activity/umlAdNodes.h"
-#include "classdiagram/umlDiagClass.h"
 #include "framework/kindDocTest.h"
 
 namespace {
@@ -31,12 +30,6 @@ std::string AdDetails(myDrawable* object) {
 
 std::string Describe(const umlDiagActivity& doc) {
     return DescribeDocument(doc, AdDetails);
-}
-
-wxPoint Centre(myDrawable* element) {
-    int left, right, top, bottom;
-    element->GetBounds(&left, &right, &top, &bottom);
-    return wxPoint((left + right) / 2, (top + bottom) / 2);
 }
 
 myDrawable* AddOfType(umlDiagActivity& doc, int type, wxPoint at) {
@@ -84,19 +77,11 @@ protected:
 } // namespace
 
 TEST(umlAdTypes, TagsAndCodesConvertBothWays) {
-    for (int code = adStart; code <= adRect; ++code) {
-        SCOPED_TRACE(code);
-        ASSERT_NE(umlAdTypeToTag(code), nullptr);
-        EXPECT_EQ(umlAdTagToType(umlAdTypeToTag(code)), code);
-    }
-    EXPECT_STREQ(umlAdTypeToTag(11), "UMLADBRANCH");
-    EXPECT_STREQ(umlAdTypeToTag(12), "UMLTEXT");
-    EXPECT_STREQ(umlAdTypeToTag(9), "UMLNOTE");
-    EXPECT_EQ(umlAdTypeToTag(0), nullptr);
-    EXPECT_EQ(umlAdTypeToTag(14), nullptr);
-    for (const char* foreign : {"umladstart", "UMLADSTART ", "", "UMLUDACTOR", "UMLCLASS"})
-        EXPECT_EQ(umlAdTagToType(foreign), 0) << foreign;
-    EXPECT_EQ(umlAdTagToType(nullptr), 0);
+    ExpectTagTable(umlAdTypeToTag, umlAdTagToType, adStart, adRect, 0,
+                   {"UMLADSTART", "UMLADEND", "UMLADACTION", "UMLADTRANS", "UMLADSWIMLANE",
+                    "UMLADFORKJOIN", "UMLADOBJ", "UMLADOBJLINK", "UMLNOTE", "UMLNOTELINK",
+                    "UMLADBRANCH", "UMLTEXT", "UMLRECT"},
+                   {"UMLUDACTOR"});
 }
 
 TEST_F(umlDiagActivityTest, FactoriesPlaceAndSizeTheirElements) {
@@ -186,27 +171,14 @@ TEST_F(umlDiagActivityTest, ObjectAndNoteLinksJoinOnlyTheirPairs) {
     myDrawable* note2 = doc.AddNote(wxPoint(700, 300));
     umlAdTransition* t = doc.AddTransition(Centre(action), Centre(action2));
     ASSERT_NE(t, nullptr);
-    const wxPoint onLink((t->GetPoint(0)->x + t->GetPoint(1)->x) / 2,
-                         (t->GetPoint(0)->y + t->GetPoint(1)->y) / 2);
+    const wxPoint onLink = OnFirstSegment(t);
     ASSERT_EQ(doc.ObjectAt(onLink), t);
     const wxPoint empty(1500, 1500);
 
-    using Factory = myDrawable* (*)(umlDiagActivity&, wxPoint, wxPoint);
-    const Factory objLink = [](umlDiagActivity& d, wxPoint a, wxPoint b) -> myDrawable* {
-        return d.AddObjLink(a, b);
-    };
-    const Factory noteLink = [](umlDiagActivity& d, wxPoint a, wxPoint b) -> myDrawable* {
-        return d.AddNoteLink(a, b);
-    };
-    const Factory transition = [](umlDiagActivity& d, wxPoint a, wxPoint b) -> myDrawable* {
-        return d.AddTransition(a, b);
-    };
-    const struct {
-        const char* name;
-        Factory factory;
-        wxPoint from, to;
-        bool made;
-    } cases[] = {
+    const LinkFactory objLink = LinkMaker(doc, &umlDiagActivity::AddObjLink);
+    const LinkFactory noteLink = LinkMaker(doc, &umlDiagActivity::AddNoteLink);
+    const LinkFactory transition = LinkMaker(doc, &umlDiagActivity::AddTransition);
+    const std::vector<LinkRule> rules = {
         {"action to object", objLink, Centre(action), Centre(object), true},
         {"object to action", objLink, Centre(object2), Centre(action), true},
         {"object to object", objLink, Centre(object), Centre(object2), false},
@@ -222,17 +194,7 @@ TEST_F(umlDiagActivityTest, ObjectAndNoteLinksJoinOnlyTheirPairs) {
         {"action onto itself", transition, Centre(action), Centre(action), false},
         {"empty canvas to action", transition, empty, Centre(action), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const size_t before = doc.GetObjects().size();
-        myDrawable* made = c.factory(doc, c.from, c.to);
-        EXPECT_EQ(made != nullptr, c.made);
-        EXPECT_EQ(doc.GetObjects().size(), before + (c.made ? 1 : 0));
-        if (made) {
-            EXPECT_EQ(dynamic_cast<myLoLink*>(made)->GetStart()->GetLoDrawable(),
-                      doc.ObjectAt(c.from));
-        }
-    }
+    ExpectLinkRules(doc, rules);
 }
 
 TEST_F(umlDiagActivityTest, ATransitionLeavesABranchFromTheCornerOnThePressedSide) {
@@ -297,7 +259,6 @@ TEST_F(umlDiagActivityTest, HitRulesOfBranchLaneAndBar) {
 }
 
 TEST_F(umlDiagActivityTest, ADiagramOfEveryElementSavesLoadsAndSavesAgainByteForByte) {
-    TempDir dir;
     umlAdStart* start = doc.AddStart(wxPoint(100, 40));
     umlAdAction* check = doc.AddAction(wxPoint(100, 120));
     check->activities = "Check order\n\nand <pay> & ship";
@@ -326,20 +287,12 @@ TEST_F(umlDiagActivityTest, ADiagramOfEveryElementSavesLoadsAndSavesAgainByteFor
     ASSERT_NE(doc.AddNoteLink(Centre(note), Centre(ship)), nullptr);
     doc.SetTitle("Orders");
 
-    const std::string first = SavedBytes(doc, dir, "first.kad");
+    std::vector<std::string> tags;
     for (int code = adStart; code <= adRect; ++code)
-        EXPECT_NE(first.find(std::string("<type>") + umlAdTypeToTag(code) + "</type>"),
-                  std::string::npos)
-            << code;
-    EXPECT_NE(first.find("<title>Orders</title>\n    <DiagramType>Activity Diagram</DiagramType>\n"
-                         "    <Version>3.2</Version>\n    <elements"),
-              std::string::npos);
+        tags.push_back(umlAdTypeToTag(code));
+    const std::string first =
+        ExpectSavesLoadsAndSavesAlike(doc, "Activity Diagram", tags, Describe);
     EXPECT_NE(first.find("<transCond>x &lt; 3</transCond>"), std::string::npos);
-
-    umlDiagActivity loaded;
-    ASSERT_TRUE(loaded.Load(dir.File("first.kad").c_str()));
-    EXPECT_EQ(WithRelativeIds(SavedBytes(loaded, dir, "second.kad")), WithRelativeIds(first));
-    EXPECT_EQ(Describe(loaded), Describe(doc));
 }
 
 TEST(umlDiagActivityLoad, OldTextFilesReadEveryElementWithEitherLineEnd) {
@@ -359,14 +312,11 @@ TEST(umlDiagActivityLoad, OldTextFilesReadEveryElementWithEitherLineEnd) {
         "UMLNOTELINK '' bg 255,255,255 from 11 to 4 via 300,215 288,110\n"
         "UMLTEXT 'Orders' bg 255,255,255 rect 10,10 60,25 links 0\n"
         "UMLRECT '' bg 255,255,255 rect 0,0 0,0 links 0\n";
-    for (const char* file : {"activity/order.legacy", "activity/order-crlf.legacy"}) {
-        SCOPED_TRACE(file);
-        umlDiagActivity doc;
-        ASSERT_TRUE(doc.Load(TestData(file).c_str()));
-        EXPECT_EQ(doc.GetTitle(), "Order handling");
-        EXPECT_EQ(doc.GetFileName(), TestData(file));
-        EXPECT_EQ(Describe(doc), expected);
-    }
+    const std::vector<LoadedFile> files = {
+        {"order.legacy", true, true, expected, "Order handling"},
+        {"order-crlf.legacy", true, true, expected, "Order handling"},
+    };
+    ExpectFilesLoad("activity", files, Describe);
 }
 
 TEST(umlDiagActivityLoad, MalformedFilesLoadWhatTheyCan) {
@@ -377,12 +327,7 @@ TEST(umlDiagActivityLoad, MalformedFilesLoadWhatTheyCan) {
         "UMLADTRANS 'ok' bg 255,255,255 from 0 to 1 via 100,50 105,85\n";
     const std::string start = "UMLADSTART bg 255,255,255 rect 90,30 110,50 links 0\n";
     const std::string end = "UMLADEND bg 255,255,255 rect 85,245 115,275 links 0\n";
-    const struct {
-        const char* file;
-        bool loads;
-        bool keepsName;
-        std::string elements;
-    } cases[] = {
+    const std::vector<LoadedFile> files = {
         {"order.kad", true, true, order},
         {"other-kind.kad", true, false, ""},
         // A kind with a blank after it names another kind; a literal trailing blank is
@@ -408,33 +353,13 @@ TEST(umlDiagActivityLoad, MalformedFilesLoadWhatTheyCan) {
         {"type-not-a-number.legacy", true, true, start},
         {"truncated.legacy", true, true, "UMLADSTART bg 255,255,255 rect 90,30 110,50 links 0\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        umlDiagActivity doc;
-        const std::string path = TestData(std::string("activity/") + c.file);
-        EXPECT_EQ(doc.Load(path.c_str()), c.loads);
-        EXPECT_EQ(doc.GetFileName(), c.keepsName ? path : "");
-        EXPECT_EQ(Describe(doc), c.elements);
-    }
+    ExpectFilesLoad("activity", files, Describe);
 }
 
 TEST_F(umlDiagActivityTest, PasteTakesOnlyWhatAnActivityDiagramCopied) {
     umlAdAction* a = doc.AddAction(wxPoint(100, 100));
     umlAdAction* b = doc.AddAction(wxPoint(100, 300));
     ASSERT_NE(doc.AddTransition(Centre(a), Centre(b)), nullptr);
-    doc.SelectAll(true, false);
-    ASSERT_EQ(doc.Copy(), 3);
-
     umlDiagActivity other;
-    umlDiagClass classes;
-    EXPECT_TRUE(other.CanPaste());
-    EXPECT_FALSE(classes.CanPaste());
-    ASSERT_EQ(other.Paste(nullptr, nullptr), 3);
-    doc.MoveBy(10, 10, false); // where a paste puts its copies
-    EXPECT_EQ(Describe(other), Describe(doc));
-
-    classes.AddNote(wxPoint(50, 50));
-    classes.SelectAll(true, false);
-    ASSERT_EQ(classes.Copy(), 1);
-    EXPECT_FALSE(other.CanPaste());
+    ExpectPasteTakesOnlyItsKind(doc, other, Describe);
 }

@@ -67,12 +67,7 @@ inline std::string Describe(const umlDiagClass& document) {
             out << " name '" << named->name << "'";
         if (auto* model = dynamic_cast<umlModelObj*>(element))
             out << " <<" << model->stereotype << ">> {" << model->constraint << '}';
-        if (auto* link = dynamic_cast<myLoLink*>(object)) {
-            out << " from " << position(link->GetStart()) << " to " << position(link->GetEnd())
-                << " via";
-            for (int i = 0; i < link->GetCount(); ++i)
-                out << ' ' << link->GetPoint(i)->x << ',' << link->GetPoint(i)->y;
-        }
+        out << LinkText(object, position);
         if (auto* c = dynamic_cast<umlClass*>(element)) {
             out << " show " << c->showAttributes << c->showMethods;
             for (const umlAttribute& a : c->attributes)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "classDiagramTestSupport.h"
+#include "framework/kindDocTest.h"
 #include "support/tempFiles.h"
 
 namespace {
@@ -46,34 +47,17 @@ TEST(umlDiagClassLoad, AFileWithoutVersionDoesNotInheritThePreviousOne) {
 }
 
 TEST(umlDiagClassLoad, MalformedFilesLoadWhatTheyCan) {
-    struct Case {
-        const char* file;
-        bool loads;
-        bool keepsName;
-        const char* title;
-        const char* elements;
+    const std::vector<LoadedFile> files = {
+        {"other-kind.kcd", true, false, "", "State machine"},
+        {"blank-diagram-type.kcd", true, false, "", "Blank kind"},
+        {"missing-elements.kcd", true, true, "", "Nothing yet"},
+        {"unknown-element-type.kcd", true, true,
+         "UMLNOTE 'kept' bg 255,255,128 fg 0,0,0 rect 10,10 60,35 name ''\n", "Odd elements"},
+        {"truncated.kcd", false, false, ""},
+        {"huge-count.legacy", true, true,
+         "UMLNOTE 'Hi' bg 255,255,128 fg 0,0,0 rect 10,10 60,35 name ''\n", "Huge"},
     };
-    const Case cases[] = {
-        {"other-kind.kcd", true, false, "State machine", ""},
-        {"blank-diagram-type.kcd", true, false, "Blank kind", ""},
-        {"missing-elements.kcd", true, true, "Nothing yet", ""},
-        {"unknown-element-type.kcd", true, true, "Odd elements",
-         "UMLNOTE 'kept' bg 255,255,128 fg 0,0,0 rect 10,10 60,35 name ''\n"},
-        {"truncated.kcd", false, false, "", ""},
-        {"huge-count.legacy", true, true, "Huge",
-         "UMLNOTE 'Hi' bg 255,255,128 fg 0,0,0 rect 10,10 60,35 name ''\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        umlDiagClass doc;
-        const std::string path = TestData(std::string("classdiagram/") + c.file);
-        EXPECT_EQ(doc.Load(path.c_str()), c.loads);
-        if (c.loads) {
-            EXPECT_EQ(doc.GetTitle(), c.title);
-        }
-        EXPECT_EQ(doc.GetFileName(), c.keepsName ? path : "");
-        EXPECT_EQ(Describe(doc), c.elements);
-    }
+    ExpectFilesLoad("classdiagram", files, Describe);
 }
 
 TEST(umlDiagClassLoad, ACycleFromAFileIsWalkedSafely) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include "classDiagramTestSupport.h"
 #include "classdiagram/umlNote.h"
@@ -12,6 +11,7 @@
 #include "classdiagram/umlPackage.h"
 #include "classdiagram/umlRect.h"
 #include "classdiagram/umlText.h"
+#include "framework/kindDocTest.h"
 #include "framework/myLinkObjCopied.h"
 #include "support/tempFiles.h"
 #include "support/testDiagram.h"
@@ -58,76 +58,41 @@ TEST_F(umlDiagClassTest, LinksAreDrawnOnlyBetweenAllowedElements) {
     umlNote* n2 = doc.AddNote(wxPoint(700, 300));
     umlGen* ab = doc.AddGen(Centre(a), Centre(b));
     ASSERT_NE(ab, nullptr);
-    const wxPoint onLine((ab->GetPoint(0)->x + ab->GetPoint(ab->GetCount() - 1)->x) / 2,
-                         ab->GetPoint(0)->y);
+    const wxPoint onLine = OnFirstSegment(ab);
+    ASSERT_EQ(doc.ObjectAt(onLine), ab);
     const wxPoint nowhere(900, 900);
 
-    enum Kind { Gen, Dep, Ass, Agg, NoteLink };
-    struct Case {
-        const char* what;
-        Kind kind;
-        wxPoint from;
-        wxPoint to;
-        myLoNode* start; // null when refused
-        myLoNode* end;
-    };
+    const LinkFactory gen = LinkMaker(doc, &umlDiagClass::AddGen);
+    const LinkFactory dep = LinkMaker(doc, &umlDiagClass::AddDep);
+    const LinkFactory ass = LinkMaker(doc, &umlDiagClass::AddAss);
+    const LinkFactory agg = LinkMaker(doc, &umlDiagClass::AddAgg);
+    const LinkFactory noteLink = LinkMaker(doc, &umlDiagClass::AddNoteLink);
     // In order, on one diagram: the refused cycles need the generalizations drawn before them.
-    const Case cases[] = {
-        {"gen B to A closes a cycle", Gen, Centre(b), Centre(a), nullptr, nullptr},
-        {"gen B to C", Gen, Centre(b), Centre(c), b, c},
-        {"gen C to A closes a longer cycle", Gen, Centre(c), Centre(a), nullptr, nullptr},
-        {"gen A to itself", Gen, Centre(a), Centre(a), nullptr, nullptr},
-        {"gen class to package", Gen, Centre(a), Centre(p), nullptr, nullptr},
-        {"gen P to Q", Gen, Centre(p), Centre(q), p, q},
-        {"gen Q to P: packages are not tested for cycles", Gen, Centre(q), Centre(p), q, p},
-        {"gen from nowhere", Gen, nowhere, Centre(a), nullptr, nullptr},
-        {"dep class to itself", Dep, Centre(a), Centre(a), a, a},
-        {"dep class to package", Dep, Centre(a), Centre(p), a, p},
-        {"dep class to note", Dep, Centre(a), Centre(n), nullptr, nullptr},
-        {"ass class to itself", Ass, Centre(a), Centre(a), a, a},
-        {"ass class to package", Ass, Centre(a), Centre(p), nullptr, nullptr},
-        {"ass from a link", Ass, onLine, Centre(b), nullptr, nullptr},
-        {"agg whole C, part A", Agg, Centre(c), Centre(a), c, a},
-        {"agg package to class", Agg, Centre(p), Centre(a), nullptr, nullptr},
-        {"note link note to class", NoteLink, Centre(n), Centre(a), n, a},
-        {"note link class to note", NoteLink, Centre(b), Centre(n), b, n},
-        {"note link between notes", NoteLink, Centre(n), Centre(n2), n, n2},
-        {"note link note to itself", NoteLink, Centre(n), Centre(n), nullptr, nullptr},
-        {"note link between classes", NoteLink, Centre(a), Centre(b), nullptr, nullptr},
-        {"note link to a link", NoteLink, Centre(n), onLine, nullptr, nullptr},
+    const std::vector<LinkRule> rules = {
+        {"gen B to A closes a cycle", gen, Centre(b), Centre(a), false},
+        {"gen B to C", gen, Centre(b), Centre(c), true},
+        {"gen C to A closes a longer cycle", gen, Centre(c), Centre(a), false},
+        {"gen A to itself", gen, Centre(a), Centre(a), false},
+        {"gen class to package", gen, Centre(a), Centre(p), false},
+        {"gen P to Q", gen, Centre(p), Centre(q), true},
+        {"gen Q to P: packages are not tested for cycles", gen, Centre(q), Centre(p), true},
+        {"gen from nowhere", gen, nowhere, Centre(a), false},
+        {"dep class to itself", dep, Centre(a), Centre(a), true},
+        {"dep class to package", dep, Centre(a), Centre(p), true},
+        {"dep class to note", dep, Centre(a), Centre(n), false},
+        {"ass class to itself", ass, Centre(a), Centre(a), true},
+        {"ass class to package", ass, Centre(a), Centre(p), false},
+        {"ass from a link", ass, onLine, Centre(b), false},
+        {"agg whole C, part A", agg, Centre(c), Centre(a), true},
+        {"agg package to class", agg, Centre(p), Centre(a), false},
+        {"note link note to class", noteLink, Centre(n), Centre(a), true},
+        {"note link class to note", noteLink, Centre(b), Centre(n), true},
+        {"note link between notes", noteLink, Centre(n), Centre(n2), true},
+        {"note link note to itself", noteLink, Centre(n), Centre(n), false},
+        {"note link between classes", noteLink, Centre(a), Centre(b), false},
+        {"note link to a link", noteLink, Centre(n), onLine, false},
     };
-    for (const Case& t : cases) {
-        SCOPED_TRACE(t.what);
-        const int before = doc.Count(false);
-        myLoLink* link = nullptr;
-        switch (t.kind) {
-        case Gen:
-            link = doc.AddGen(t.from, t.to);
-            break;
-        case Dep:
-            link = doc.AddDep(t.from, t.to);
-            break;
-        case Ass:
-            link = doc.AddAss(t.from, t.to);
-            break;
-        case Agg:
-            link = doc.AddAgg(t.from, t.to);
-            break;
-        case NoteLink:
-            link = doc.AddNoteLink(t.from, t.to);
-            break;
-        }
-        if (!t.start) {
-            EXPECT_EQ(link, nullptr);
-            EXPECT_EQ(doc.Count(false), before);
-            continue;
-        }
-        ASSERT_NE(link, nullptr);
-        EXPECT_EQ(link->GetStart(), t.start);
-        EXPECT_EQ(link->GetEnd(), t.end);
-        EXPECT_NE(link->GetView(), nullptr);
-        EXPECT_EQ(doc.Count(false), before + 1);
-    }
+    ExpectLinkRules(doc, rules);
 }
 
 // A diagram with every element kind and every field set away from its default.
@@ -216,12 +181,8 @@ TEST_F(umlDiagClassTest, TheExampleDiagramHoldsEveryKindOfElement) {
 }
 
 TEST_F(umlDiagClassTest, AnEmptyValuesFileNameIsWrittenAsAnEmptyElement) {
-    TiXmlElement diagram("diagram");
-    doc.SaveXmlHeader(&diagram);
-    TiXmlPrinter printer;
-    diagram.Accept(&printer);
-    EXPECT_EQ(printer.Str(), "<diagram>\n    <DiagramType>Class Diagram</DiagramType>\n"
-                             "    <Version>3.2</Version>\n    <valuesFileName />\n</diagram>\n");
+    EXPECT_EQ(HeaderXml(doc), "<diagram>\n    <DiagramType>Class Diagram</DiagramType>\n"
+                              "    <Version>3.2</Version>\n    <valuesFileName />\n</diagram>\n");
 }
 
 TEST_F(umlDiagClassTest, PasteNeedsClonesFromAClassDiagram) {

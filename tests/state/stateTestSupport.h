@@ -76,16 +76,7 @@ inline std::string Describe(const umlDiagState& document) {
         const myColor& fg = *object->GetForegroundColour();
         out << umlSsTypeToTag(element->type) << " bg " << bg.r << ',' << bg.g << ',' << bg.b
             << " fg " << fg.r << ',' << fg.g << ',' << fg.b;
-        if (auto* node = dynamic_cast<myLoNode*>(object))
-            out << " rect " << node->GetTopLeft().x << ',' << node->GetTopLeft().y << ' '
-                << node->GetBottomRight().x << ',' << node->GetBottomRight().y << " links "
-                << node->GetLinks().size();
-        if (auto* link = dynamic_cast<myLoLink*>(object)) {
-            out << " from " << position(link->GetStart()) << " to " << position(link->GetEnd())
-                << " via";
-            for (int i = 0; i < link->GetCount(); ++i)
-                out << ' ' << link->GetPoint(i)->x << ',' << link->GetPoint(i)->y;
-        }
+        out << BoxText(object) << LinkText(object, position);
         if (auto* annotation = dynamic_cast<umlObj*>(object))
             out << " '" << annotation->description << "'";
         if (auto* state = dynamic_cast<umlSsState*>(object))

@@ -4,9 +4,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
-#include "classdiagram/umlDiagClass.h"
+#include "framework/kindDocTest.h"
 #include "framework/myLinkObjCopied.h"
 #include "stateTestSupport.h"
 #include "support/tempFiles.h"
@@ -91,6 +90,20 @@ protected:
         return wxPoint(600, 290);               // empty canvas
     }
 
+    // Drags with one tool between named places.
+    struct Drag {
+        const char* from;
+        const char* to;
+        bool made;
+    };
+    std::vector<LinkRule> Drags(const LinkFactory& tool, const std::vector<Drag>& drags) {
+        std::vector<LinkRule> rules;
+        for (const Drag& drag : drags)
+            rules.push_back({std::string(drag.from) + " -> " + drag.to, tool, On(drag.from),
+                             On(drag.to), drag.made});
+        return rules;
+    }
+
     umlSsStart* start;
     umlSsEnd* end;
     umlSsState* a;
@@ -106,11 +119,7 @@ TEST_F(umlDiagStateLinksTest, TransitionsJoinOnlyTheAllowedPairs) {
     ASSERT_NE(existing, nullptr);
     ASSERT_EQ(doc.ObjectAt(On("transition")), existing);
     ASSERT_EQ(doc.ObjectAt(On("rect")), rect);
-    const struct {
-        const char* from;
-        const char* to;
-        bool made;
-    } rows[] = {
+    const std::vector<Drag> drags = {
         {"start", "a", true},    {"a", "end", true},         {"a", "b", true},
         {"a", "a", true},        {"start", "end", false},    {"a", "start", false},
         {"end", "a", false},     {"start", "start", false},  {"end", "end", false},
@@ -118,56 +127,23 @@ TEST_F(umlDiagStateLinksTest, TransitionsJoinOnlyTheAllowedPairs) {
         {"a", "rect", false},    {"transition", "b", false}, {"a", "transition", false},
         {"nothing", "a", false}, {"a", "nothing", false},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(::testing::Message() << row.from << " -> " << row.to);
-        const int before = doc.Count(false);
-        doc.SetModified(false);
-        umlSsTransition* t = doc.AddTransition(On(row.from), On(row.to));
-        EXPECT_EQ(t != nullptr, row.made);
-        EXPECT_EQ(doc.Count(false), before + (row.made ? 1 : 0));
-        EXPECT_EQ(doc.IsModified(), row.made);
-        if (!t)
-            continue;
-        EXPECT_EQ(t->GetStart()->GetLoDrawable(), doc.ObjectAt(On(row.from)));
-        EXPECT_EQ(t->GetEnd()->GetLoDrawable(), doc.ObjectAt(On(row.to)));
-        EXPECT_NE(t->GetView(), nullptr);
-        doc.Remove(t);
-    }
+    ExpectLinkRules(doc, Drags(LinkMaker(doc, &umlDiagState::AddTransition), drags));
 }
 
 TEST_F(umlDiagStateLinksTest, NoteLinksJoinANoteToAnyOtherNode) {
-    const struct {
-        const char* from;
-        const char* to;
-        bool made;
-    } rows[] = {
+    const std::vector<Drag> drags = {
         {"note", "a", true},           {"a", "note", true},     {"note", "otherNote", true},
         {"note", "start", true},       {"end", "note", true},   {"note", "text", true},
         {"rect", "note", true},        {"note", "note", false}, {"note", "transition", false},
         {"transition", "note", false}, {"a", "b", false},       {"note", "nothing", false},
         {"nothing", "note", false},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(::testing::Message() << row.from << " -> " << row.to);
-        const int before = doc.Count(false);
-        umlSsNoteLink* link = doc.AddNoteLink(On(row.from), On(row.to));
-        EXPECT_EQ(link != nullptr, row.made);
-        EXPECT_EQ(doc.Count(false), before + (row.made ? 1 : 0));
-        if (!link)
-            continue;
-        EXPECT_EQ(link->GetStart()->GetLoDrawable(), doc.ObjectAt(On(row.from)));
-        doc.Remove(link);
-    }
+    ExpectLinkRules(doc, Drags(LinkMaker(doc, &umlDiagState::AddNoteLink), drags));
 }
 
 TEST_F(umlDiagStateLinksTest, PasteTakesOnlyWhatAStateDiagramCopied) {
     umlDiagState target;
-    doc.SelectAll(true, false);
-    ASSERT_GT(doc.Copy(), 0);
-    EXPECT_TRUE(target.CanPaste());
-    myDrawable* single = nullptr;
-    const int pasted = target.Paste(&single, nullptr);
-    EXPECT_EQ(pasted, doc.Count(false));
+    ExpectPasteTakesOnlyItsKind(doc, target, Describe);
     // The copy keeps its transition between its own copies of the states.
     int transitions = 0;
     for (myDrawable* object : target.GetObjects())
@@ -177,23 +153,13 @@ TEST_F(umlDiagStateLinksTest, PasteTakesOnlyWhatAStateDiagramCopied) {
             EXPECT_EQ(t->GetFromState()->stateName, "State Name");
         }
     EXPECT_EQ(transitions, 1);
-
-    umlDiagClass classes;
-    classes.AddNote(wxPoint(50, 50));
-    classes.SelectAll(true, false);
-    ASSERT_EQ(classes.Copy(), 1);
-    EXPECT_FALSE(target.CanPaste());
     gClipboard->Clear();
     EXPECT_FALSE(target.CanPaste()) << "an empty clipboard";
 }
 
 TEST_F(umlDiagStateTest, TheHeaderNamesTheKind) {
-    TiXmlElement diagram("diagram");
-    doc.SaveXmlHeader(&diagram);
-    TiXmlPrinter printer;
-    diagram.Accept(&printer);
-    EXPECT_EQ(printer.Str(), "<diagram>\n    <DiagramType>State Diagram</DiagramType>\n"
-                             "    <Version>3.2</Version>\n</diagram>\n");
+    EXPECT_EQ(HeaderXml(doc), "<diagram>\n    <DiagramType>State Diagram</DiagramType>\n"
+                              "    <Version>3.2</Version>\n</diagram>\n");
 }
 
 const char* const kDoor =

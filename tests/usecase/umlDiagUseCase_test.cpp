@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "classdiagram/umlDiagClass.h"
 #include "framework/kindDocTest.h"
 #include "framework/myLinkObjCopied.h"
 #include "usecase/umlUdAnnotations.h"
@@ -41,40 +40,15 @@ protected:
     umlDiagUseCase doc;
 };
 
-wxPoint Centre(myDrawable* element) {
-    int left, right, top, bottom;
-    element->GetBounds(&left, &right, &top, &bottom);
-    return wxPoint((left + right) / 2, (top + bottom) / 2);
-}
-
-myLoNode* Start(myDrawable* link) {
-    return link ? dynamic_cast<myLoLink*>(link)->GetStart() : nullptr;
-}
-
 } // namespace
 
 TEST(umlUdTypes, TagsAndCodesConvertBothWays) {
-    for (int code = udActor; code <= udRect; ++code) {
-        SCOPED_TRACE(code);
-        ASSERT_NE(umlUdTypeToTag(code), nullptr);
-        EXPECT_EQ(umlUdTagToType(umlUdTypeToTag(code)), code);
-    }
-    EXPECT_STREQ(umlUdTypeToTag(udUseCaseLink), "UMDUDUCLINK");
-    EXPECT_STREQ(umlUdTypeToTag(udRect), "UMLRECT");
-    EXPECT_EQ(umlUdTypeToTag(0), nullptr);
-    EXPECT_EQ(umlUdTypeToTag(11), nullptr);
-    for (const char* foreign : {"UMLUDUCLINK", "umludactor", "UMLUDACTOR ", "", "UMLCLASS"})
-        EXPECT_EQ(umlUdTagToType(foreign), 0) << foreign;
-    EXPECT_EQ(umlUdTagToType(nullptr), 0);
-
-    EXPECT_STREQ(umlUdRelTypeToTag(udInclude), "RINC");
-    EXPECT_STREQ(umlUdRelTypeToTag(udExtend), "REXT");
-    EXPECT_EQ(umlUdRelTypeToTag(2), nullptr);
-    EXPECT_EQ(umlUdRelTypeToTag(-1), nullptr);
-    EXPECT_EQ(umlUdTagToRelType("REXT"), udExtend);
-    for (const char* other : {"RINC", "rext", "", "REXT2"})
-        EXPECT_EQ(umlUdTagToRelType(other), udInclude) << other;
-    EXPECT_EQ(umlUdTagToRelType(nullptr), udInclude);
+    ExpectTagTable(umlUdTypeToTag, umlUdTagToType, udActor, udRect, 0,
+                   {"UMLUDACTOR", "UMLUDACTORSYS", "UMLUDGEN", "UMLUDUSECASE", "UMDUDUCLINK",
+                    "UMLUDUCREL", "UMLNOTE", "UMLNOTELINK", "UMLTEXT", "UMLRECT"},
+                   {"UMLUDUCLINK"});
+    ExpectTagTable(umlUdRelTypeToTag, umlUdTagToRelType, udInclude, udExtend, udInclude,
+                   {"RINC", "REXT"}, {"REXT2"});
 }
 
 TEST_F(umlDiagUseCaseTest, FactoriesPlaceAndSizeTheirElements) {
@@ -130,32 +104,16 @@ TEST_F(umlDiagUseCaseTest, LinkRulesJoinOnlyTheirPairsInTheDragsDirection) {
     myDrawable* frame = doc.AddRect(wxPoint(800, 800));
     myDrawable* link = doc.AddUseCaseLink(Centre(actor2), Centre(useCase2));
     ASSERT_NE(link, nullptr);
-    const myPoint* a = dynamic_cast<myLoLink*>(link)->GetPoint(0);
-    const myPoint* b = dynamic_cast<myLoLink*>(link)->GetPoint(1);
-    const wxPoint onLink((a->x + b->x) / 2, (a->y + b->y) / 2);
+    const wxPoint onLink = OnFirstSegment(link);
     ASSERT_EQ(doc.ObjectAt(onLink), link);
     const wxPoint onFrame(800, 850);
     const wxPoint empty(1500, 1500);
 
-    using Factory = myDrawable* (*)(umlDiagUseCase&, wxPoint, wxPoint);
-    const Factory useCaseLink = [](umlDiagUseCase& d, wxPoint a, wxPoint b) -> myDrawable* {
-        return d.AddUseCaseLink(a, b);
-    };
-    const Factory rel = [](umlDiagUseCase& d, wxPoint a, wxPoint b) -> myDrawable* {
-        return d.AddUseCaseRel(a, b);
-    };
-    const Factory gen = [](umlDiagUseCase& d, wxPoint a, wxPoint b) -> myDrawable* {
-        return d.AddGen(a, b);
-    };
-    const Factory noteLink = [](umlDiagUseCase& d, wxPoint a, wxPoint b) -> myDrawable* {
-        return d.AddNoteLink(a, b);
-    };
-    const struct {
-        const char* name;
-        Factory factory;
-        wxPoint from, to;
-        bool made;
-    } cases[] = {
+    const LinkFactory useCaseLink = LinkMaker(doc, &umlDiagUseCase::AddUseCaseLink);
+    const LinkFactory rel = LinkMaker(doc, &umlDiagUseCase::AddUseCaseRel);
+    const LinkFactory gen = LinkMaker(doc, &umlDiagUseCase::AddGen);
+    const LinkFactory noteLink = LinkMaker(doc, &umlDiagUseCase::AddNoteLink);
+    const std::vector<LinkRule> rules = {
         {"actor to use case", useCaseLink, Centre(actor), Centre(useCase), true},
         {"use case to actor box", useCaseLink, Centre(useCase), Centre(system), true},
         {"actor box to use case", useCaseLink, Centre(system), Centre(useCase), true},
@@ -185,17 +143,7 @@ TEST_F(umlDiagUseCaseTest, LinkRulesJoinOnlyTheirPairsInTheDragsDirection) {
         {"note onto itself", noteLink, Centre(note), Centre(note), false},
         {"actor to use case, no note", noteLink, Centre(actor), Centre(useCase), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const size_t before = doc.GetObjects().size();
-        myDrawable* made = c.factory(doc, c.from, c.to);
-        EXPECT_EQ(made != nullptr, c.made);
-        EXPECT_EQ(doc.GetObjects().size(), before + (c.made ? 1 : 0));
-        if (made) {
-            EXPECT_EQ(Start(made)->GetLoDrawable(), doc.ObjectAt(c.from)) << "the drag's direction";
-            EXPECT_EQ(made->GetView() != nullptr, true);
-        }
-    }
+    ExpectLinkRules(doc, rules);
     auto* rel1 =
         dynamic_cast<umlUdUseCaseRel*>(doc.AddUseCaseRel(Centre(useCase2), Centre(useCase)));
     ASSERT_NE(rel1, nullptr);
@@ -210,7 +158,6 @@ TEST_F(umlDiagUseCaseTest, LinkRulesJoinOnlyTheirPairsInTheDragsDirection) {
 }
 
 TEST_F(umlDiagUseCaseTest, ADiagramOfEveryElementSavesLoadsAndSavesAgainByteForByte) {
-    TempDir dir;
     umlUdActor* actor = doc.AddActor(wxPoint(100, 100));
     actor->name = "Customer <main>";
     actor->descr = "Buys\ngoods & more";
@@ -239,22 +186,13 @@ TEST_F(umlDiagUseCaseTest, ADiagramOfEveryElementSavesLoadsAndSavesAgainByteForB
     ASSERT_NE(doc.AddNoteLink(Centre(note), Centre(stock)), nullptr);
     doc.SetTitle("Shop");
 
-    const std::string first = SavedBytes(doc, dir, "first.kud");
-    ASSERT_FALSE(first.empty());
-    for (const char* tag :
-         {"UMLUDACTOR", "UMLUDACTORSYS", "UMLUDUSECASE", "UMDUDUCLINK", "UMLUDUCREL", "UMLUDGEN",
-          "UMLNOTE", "UMLNOTELINK", "UMLTEXT", "UMLRECT"})
-        EXPECT_NE(first.find(std::string("<type>") + tag + "</type>"), std::string::npos) << tag;
-    EXPECT_NE(first.find("<title>Shop</title>\n    <DiagramType>Use Case Diagram</DiagramType>\n"
-                         "    <Version>3.2</Version>\n    <elements"),
-              std::string::npos);
+    const std::string first = ExpectSavesLoadsAndSavesAlike(
+        doc, "Use Case Diagram",
+        {"UMLUDACTOR", "UMLUDACTORSYS", "UMLUDUSECASE", "UMDUDUCLINK", "UMLUDUCREL", "UMLUDGEN",
+         "UMLNOTE", "UMLNOTELINK", "UMLTEXT", "UMLRECT"},
+        Describe);
     EXPECT_NE(first.find("<descr relType=\"REXT\">if late</descr>"), std::string::npos);
     EXPECT_NE(first.find("<descr relType=\"RINC\" />"), std::string::npos);
-
-    umlDiagUseCase loaded;
-    ASSERT_TRUE(loaded.Load(dir.File("first.kud").c_str()));
-    EXPECT_EQ(WithRelativeIds(SavedBytes(loaded, dir, "second.kud")), WithRelativeIds(first));
-    EXPECT_EQ(Describe(loaded), Describe(doc));
 }
 
 TEST_F(umlDiagUseCaseTest, EmptiedNamesAreWrittenEmptyAndReadBackAsTheDefaults) {
@@ -272,72 +210,47 @@ TEST_F(umlDiagUseCaseTest, EmptiedNamesAreWrittenEmptyAndReadBackAsTheDefaults) 
 }
 
 TEST(umlDiagUseCaseLoad, MalformedFilesLoadWhatTheyCan) {
-    const struct {
-        const char* file;
-        bool loads;
-        bool keepsName;
-        const char* title;
-        const char* elements;
-    } cases[] = {
-        {"shop.kud", true, true, "Shop",
+    const std::vector<LoadedFile> files = {
+        {"shop.kud", true, true,
          "UMLUDACTOR 'Customer' '' bg 128,255,128 rect 92,74 108,141 links 1\n"
          "UMLUDUSECASE 'Place Order' 'Select items\nPay' bg 128,255,128 rect 260,80 380,150 links "
          "1\n"
-         "UMDUDUCLINK 'starts' bg 255,255,255 from 0 to 1 via 108,107 260,115\n"},
-        {"other-kind.kud", true, false, "Other", ""},
+         "UMDUDUCLINK 'starts' bg 255,255,255 from 0 to 1 via 108,107 260,115\n",
+         "Shop"},
+        {"other-kind.kud", true, false, "", "Other"},
         // A kind with a blank after it names another kind; a literal trailing blank is
         // condensed away by the XML reader, as every text is.
-        {"blank-diagram-type.kud", true, false, "Blank", ""},
-        {"trailing-blank-condensed.kud", true, true, "Condensed",
-         "UMLUDACTOR 'Customer' '' bg 128,255,128 rect 92,74 108,141 links 0\n"},
-        {"no-diagram-type.kud", true, true, "Untyped",
-         "UMLUDACTOR 'Customer' '' bg 128,255,128 rect 92,74 108,141 links 0\n"},
-        {"missing-elements.kud", true, true, "Nothing yet", ""},
-        {"unknown-element-type.kud", true, true, "Odd",
+        {"blank-diagram-type.kud", true, false, "", "Blank"},
+        {"trailing-blank-condensed.kud", true, true,
+         "UMLUDACTOR 'Customer' '' bg 128,255,128 rect 92,74 108,141 links 0\n", "Condensed"},
+        {"no-diagram-type.kud", true, true,
+         "UMLUDACTOR 'Customer' '' bg 128,255,128 rect 92,74 108,141 links 0\n", "Untyped"},
+        {"missing-elements.kud", true, true, "", "Nothing yet"},
+        {"unknown-element-type.kud", true, true,
          "UMLUDACTOR 'Customer' '' bg 128,255,128 rect 92,74 108,141 links 0\n"
          "UMLUDUSECASE 'Place Order' 'Select items\nPay' bg 128,255,128 rect 260,80 380,150 links "
-         "0\n"},
-        {"dangling-link-end.kud", true, true, "Dangling",
+         "0\n",
+         "Odd"},
+        {"dangling-link-end.kud", true, true,
          "UMLUDACTOR 'Customer' '' bg 128,255,128 rect 92,74 108,141 links 0\n"
          "UMLUDUSECASE 'Place Order' 'Select items\nPay' bg 128,255,128 rect 260,80 380,150 links "
-         "0\n"},
+         "0\n",
+         "Dangling"},
         {"truncated.kud", false, false, "", ""},
-        {"legacy.kud", true, true, "Old shop", ""},
-        {"relation-without-reltype.kud", true, true, "Relations",
+        {"legacy.kud", true, true, "", "Old shop"},
+        {"relation-without-reltype.kud", true, true,
          "UMLUDUSECASE 'Pay' '' bg 128,255,128 rect 0,0 120,60 links 1\n"
          "UMLUDUSECASE 'Check card' '' bg 128,255,128 rect 0,200 120,260 links 1\n"
-         "UMLUDUCREL 0 'always' bg 255,255,255 from 0 to 1 via 60,60 60,200\n"},
+         "UMLUDUCREL 0 'always' bg 255,255,255 from 0 to 1 via 60,60 60,200\n",
+         "Relations"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        umlDiagUseCase doc;
-        const std::string path = TestData(std::string("usecase/") + c.file);
-        EXPECT_EQ(doc.Load(path.c_str()), c.loads);
-        if (c.loads) {
-            EXPECT_EQ(doc.GetTitle(), c.title);
-        }
-        EXPECT_EQ(doc.GetFileName(), c.keepsName ? path : "");
-        EXPECT_EQ(Describe(doc), c.elements);
-    }
+    ExpectFilesLoad("usecase", files, Describe);
 }
 
 TEST_F(umlDiagUseCaseTest, PasteTakesOnlyWhatAUseCaseDiagramCopied) {
     umlUdActor* actor = doc.AddActor(wxPoint(100, 100));
     umlUdUseCase* useCase = doc.AddUseCase(wxPoint(300, 100));
     ASSERT_NE(doc.AddUseCaseLink(Centre(actor), Centre(useCase)), nullptr);
-    doc.SelectAll(true, false);
-    ASSERT_EQ(doc.Copy(), 3);
-
     umlDiagUseCase other;
-    umlDiagClass classes;
-    EXPECT_TRUE(other.CanPaste());
-    EXPECT_FALSE(classes.CanPaste());
-    ASSERT_EQ(other.Paste(nullptr, nullptr), 3);
-    doc.MoveBy(10, 10, false); // where a paste puts its copies
-    EXPECT_EQ(Describe(other), Describe(doc));
-
-    classes.AddNote(wxPoint(50, 50));
-    classes.SelectAll(true, false);
-    ASSERT_EQ(classes.Copy(), 1);
-    EXPECT_FALSE(other.CanPaste());
+    ExpectPasteTakesOnlyItsKind(doc, other, Describe);
 }
