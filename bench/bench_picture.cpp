@@ -1,0 +1,125 @@
+// Pictures of generated class diagrams of n classes with their members and n associations:
+// export of the whole diagram to a JPEG and to a Windows bitmap file (render, encode, write),
+// the render alone, and one printed A4 page at 600 dpi drawn on a memory picture. The counters
+// give the picture's pixels, so that the times can be judged per pixel. Needs a display (run
+// under xvfb-run).
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+#include <wx/dcmemory.h>
+#include <wx/gdicmn.h>
+#include <wx/print.h>
+
+#include "app/umlPrompt.h"
+#include "bench/benchWindowScene.h"
+
+namespace {
+
+class pictureWindow : public cdTestWindow {
+public:
+    using cdTestWindow::cdTestWindow;
+    using umlBaseWindow::SavePicture;
+};
+
+using Scene = benchWindowScene<pictureWindow>;
+
+std::string TempPath(const char* extension) {
+    return (std::filesystem::temp_directory_path() /
+            ("plotra-bench-picture-" + std::to_string(getpid()) + "." + extension))
+        .string();
+}
+
+// The picture's pixels, and the time per million of them.
+void CountPixels(benchmark::State& state, double pixels) {
+    state.counters["pixels"] = pixels;
+    state.counters["time_per_Mpixel"] = benchmark::Counter(
+        pixels / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_RenderDiagram(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    double pixels = 0;
+    for (auto _ : state) {
+        const wxBitmap picture = scene.window->RenderDiagram();
+        if (!picture.IsOk()) {
+            state.SkipWithError("no picture");
+            break;
+        }
+        pixels = double(picture.GetWidth()) * picture.GetHeight();
+    }
+    CountPixels(state, pixels);
+}
+
+// What Export Diagram Image does once the file is named.
+void BM_ExportDiagram(benchmark::State& state, bool jpeg) {
+    Scene scene(static_cast<int>(state.range(0)));
+    const std::string path = TempPath(jpeg ? "jpg" : "bmp");
+    double pixels = 0;
+    for (auto _ : state) {
+        const wxBitmap picture = scene.window->RenderDiagram();
+        if (!pictureWindow::SavePicture(picture, wxString::FromUTF8(path), jpeg)) {
+            state.SkipWithError("export failed");
+            break;
+        }
+        pixels = double(picture.GetWidth()) * picture.GetHeight();
+    }
+    CountPixels(state, pixels);
+    std::error_code ignored;
+    const auto bytes = std::filesystem::file_size(path, ignored);
+    state.counters["file_bytes"] = ignored ? 0.0 : double(bytes);
+    std::filesystem::remove(path, ignored);
+}
+
+// The Print command with a printer that draws its one page on a memory picture the size of an
+// A4 sheet at 600 dpi, as the print dialog's printer would be handed it.
+void BM_PrintPage(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    const int dpi = 600;
+    const wxSize sheet(static_cast<int>(std::lround(210 / 25.4 * dpi)),
+                       static_cast<int>(std::lround(297 / 25.4 * dpi)));
+    const wxSize screen = wxGetDisplayPPI();
+    wxBitmap page(sheet.x, sheet.y, 24);
+    int printed = 0;
+    gPromptHooks.runPrinter = [&](wxWindow*, wxPrintout* printout, const wxPrintDialogData&) {
+        wxMemoryDC dc(page);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        printout->SetDC(&dc);
+        printout->SetPPIScreen(screen.x, screen.y);
+        printout->SetPPIPrinter(dpi, dpi);
+        printout->SetPageSizePixels(sheet.x, sheet.y);
+        if (printout->OnPrintPage(1))
+            ++printed;
+        printout->SetDC(nullptr);
+        return true;
+    };
+    wxCommandEvent print(wxEVT_MENU, wxID_PRINT);
+    print.SetEventObject(scene.window);
+    for (auto _ : state) {
+        const int before = printed;
+        scene.window->GetEventHandler()->ProcessEvent(print);
+        if (printed != before + 1) {
+            state.SkipWithError("nothing printed");
+            break;
+        }
+    }
+    gPromptHooks = umlPromptHooks();
+    CountPixels(state, double(sheet.x) * sheet.y);
+    const wxBitmap picture = scene.window->RenderDiagram();
+    state.counters["diagram_pixels"] = double(picture.GetWidth()) * picture.GetHeight();
+    state.counters["screen_ppi"] = screen.x;
+}
+
+BENCHMARK(BM_RenderDiagram)
+    ->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportDiagram, jpeg, true)
+    ->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportDiagram, bmp, false)
+    ->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintPage)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
