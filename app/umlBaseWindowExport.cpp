@@ -7,11 +7,13 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
+#include <wx/rawbmp.h>
 #include <wx/scrolwin.h>
 #include <wx/utils.h>
+#include <wx/wfstream.h>
 
 #include "app/umlBaseWindow.h"
 #include "app/umlPrompt.h"
@@ -29,6 +31,25 @@ const int kMaxPictureSide = 16000;
 int PictureSide(double extent, int margin) {
     const double side = std::trunc(extent) + 2.0 * margin;
     return static_cast<int>(std::clamp(side, 1.0, double(kMaxPictureSide)));
+}
+
+// The picture's pixels as an image, valid while the picture lives unchanged. Where the bitmap
+// keeps its rows as an image does (three bytes a pixel, red first, no padding between rows),
+// the image uses them in place: a whole diagram's picture runs to hundreds of megabytes, and
+// touching that much fresh memory for a copy costs more than the encoding.
+wxImage PictureImage(const wxBitmap& picture) {
+    using Format = wxNativePixelFormat;
+    constexpr bool imageLayout =
+        Format::SizePixel == 3 && Format::RED == 0 && Format::GREEN == 1 && Format::BLUE == 2;
+    if (imageLayout && !picture.GetMask()) {
+        // Reading the rows may change how the bitmap holds them, never what they show.
+        wxBitmap shared(picture);
+        wxNativePixelData data(shared);
+        if (data && data.GetRowStride() == 3 * data.GetWidth())
+            return wxImage(data.GetWidth(), data.GetHeight(),
+                           static_cast<unsigned char*>(data.GetPixels().m_ptr), true);
+    }
+    return picture.ConvertToImage();
 }
 
 } // namespace
@@ -74,7 +95,7 @@ wxBitmap umlBaseWindow::RenderPicture(const wxSize& size, const wxPoint& origin,
         gCurrentDC = previous;
     }
     if (rotated)
-        return wxBitmap(picture.ConvertToImage().Rotate90(false), wxDisplayDepth());
+        return wxBitmap(PictureImage(picture).Rotate90(false), wxDisplayDepth());
     return picture;
 }
 
@@ -117,13 +138,18 @@ bool umlBaseWindow::SavePicture(const wxBitmap& picture, const wxString& path, b
     if (!picture.IsOk())
         return false;
     wxLogNull quiet;
-    wxMemoryOutputStream encoded;
-    if (!picture.ConvertToImage().SaveFile(encoded, jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_BMP))
-        return false;
-    std::vector<char> bytes(encoded.GetSize());
-    encoded.CopyTo(bytes.data(), bytes.size());
-    return mySaveFileSafely(std::string(path.fn_str()), [&bytes](FILE* file) {
-        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const wxImage image = PictureImage(picture);
+    // Encoded straight into the file: a bitmap file is as large as the picture itself.
+    return mySaveFileSafely(std::string(path.fn_str()), [&image, jpeg](FILE* file) {
+        wxFFile opened(file);
+        bool ok;
+        {
+            wxFFileOutputStream out(opened);
+            ok = image.SaveFile(out, jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_BMP) && out.IsOk();
+        }
+        // The file belongs to the safe save, which closes it.
+        opened.Detach();
+        return ok;
     });
 }
 

@@ -114,12 +114,15 @@ void BM_PrintPage(benchmark::State& state) {
     state.counters["screen_ppi"] = screen.x;
 }
 
-BENCHMARK(BM_RenderDiagram)
-    ->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ExportDiagram, jpeg, true)
-    ->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ExportDiagram, bmp, false)
-    ->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PrintPage)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Diagrams of 100 classes (one row of the grid), 1000 and 5000, timed by the clock on the wall,
+// since a written picture waits for the disk.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_RenderDiagram)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ExportDiagram, jpeg, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ExportDiagram, bmp, false)->Apply(Sizes);
+BENCHMARK(BM_PrintPage)->Apply(Sizes);
 
 } // namespace
