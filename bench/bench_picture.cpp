@@ -1,8 +1,8 @@
 // Pictures of generated class diagrams of n classes with their members and n associations:
 // export of the whole diagram to a JPEG and to a Windows bitmap file (render, encode, write),
 // the render alone, and one printed A4 page at 600 dpi drawn on a memory picture. The counters
-// give the picture's pixels, so that the times can be judged per pixel. Needs a display (run
-// under xvfb-run).
+// give the picture's pixels and the zoom it was taken at, so that the times can be judged per
+// pixel. Needs a display (run under xvfb-run).
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -15,7 +15,9 @@
 #include <wx/print.h>
 
 #include "app/umlPrompt.h"
+#include "app/umlWindowIds.h"
 #include "bench/benchWindowScene.h"
+#include "framework/umlGlobals.h"
 
 namespace {
 
@@ -25,7 +27,28 @@ public:
     using umlBaseWindow::SavePicture;
 };
 
-using Scene = benchWindowScene<pictureWindow>;
+// The window zoomed out a step at a time, as a user would, until the program agrees to picture
+// the whole diagram: pictures are bounded in side and in pixels, and the generated grid is 20000
+// pixels wide at full size.
+struct Scene : benchWindowScene<pictureWindow> {
+    explicit Scene(benchmark::State& state) : benchWindowScene(static_cast<int>(state.range(0))) {
+        bool pictured = window->RenderDiagram().IsOk();
+        for (int step = 0; !pictured && step < 20; ++step) {
+            Command(ID_ZOOM_OUT);
+            pictured = window->RenderDiagram().IsOk();
+        }
+        if (!pictured)
+            state.SkipWithError("no zoom gives a picture");
+        state.counters["zoom_percent"] = gZoomScale * 100;
+    }
+    ~Scene() { Command(ID_ZOOM_DEFAULT); }
+
+    void Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(event);
+    }
+};
 
 std::string TempPath(const char* extension) {
     return (std::filesystem::temp_directory_path() /
@@ -41,7 +64,7 @@ void CountPixels(benchmark::State& state, double pixels) {
 }
 
 void BM_RenderDiagram(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)));
+    Scene scene(state);
     double pixels = 0;
     for (auto _ : state) {
         const wxBitmap picture = scene.window->RenderDiagram();
@@ -56,7 +79,7 @@ void BM_RenderDiagram(benchmark::State& state) {
 
 // What Export Diagram Image does once the file is named.
 void BM_ExportDiagram(benchmark::State& state, bool jpeg) {
-    Scene scene(static_cast<int>(state.range(0)));
+    Scene scene(state);
     const std::string path = TempPath(jpeg ? "jpg" : "bmp");
     double pixels = 0;
     for (auto _ : state) {
@@ -77,7 +100,7 @@ void BM_ExportDiagram(benchmark::State& state, bool jpeg) {
 // The Print command with a printer that draws its one page on a memory picture the size of an
 // A4 sheet at 600 dpi, as the print dialog's printer would be handed it.
 void BM_PrintPage(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)));
+    Scene scene(state);
     const int dpi = 600;
     const wxSize sheet(static_cast<int>(std::lround(210 / 25.4 * dpi)),
                        static_cast<int>(std::lround(297 / 25.4 * dpi)));
@@ -97,11 +120,9 @@ void BM_PrintPage(benchmark::State& state) {
         printout->SetDC(nullptr);
         return true;
     };
-    wxCommandEvent print(wxEVT_MENU, wxID_PRINT);
-    print.SetEventObject(scene.window);
     for (auto _ : state) {
         const int before = printed;
-        scene.window->GetEventHandler()->ProcessEvent(print);
+        scene.Command(wxID_PRINT);
         if (printed != before + 1) {
             state.SkipWithError("nothing printed");
             break;
