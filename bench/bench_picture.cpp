@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -56,16 +57,28 @@ std::string TempPath(const char* extension) {
         .string();
 }
 
-// The picture's pixels, and the time per million of them.
-void CountPixels(benchmark::State& state, double pixels) {
+// Megabytes of memory the process has touched for the first time: a picture's bitmaps are mostly
+// new pages, and on a virtual machine every new page costs a trap.
+double FreshMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// The picture's pixels, the time per million of them and the fresh memory of one run, counted
+// from the given start.
+void CountPixels(benchmark::State& state, double pixels, double freshAtStart) {
     state.counters["pixels"] = pixels;
     state.counters["time_per_Mpixel"] = benchmark::Counter(
         pixels / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["fresh_MB"] =
+        benchmark::Counter(FreshMegabytes() - freshAtStart, benchmark::Counter::kAvgIterations);
 }
 
 void BM_RenderDiagram(benchmark::State& state) {
     Scene scene(state);
     double pixels = 0;
+    const double fresh = FreshMegabytes();
     for (auto _ : state) {
         const wxBitmap picture = scene.window->RenderDiagram();
         if (!picture.IsOk()) {
@@ -74,7 +87,7 @@ void BM_RenderDiagram(benchmark::State& state) {
         }
         pixels = double(picture.GetWidth()) * picture.GetHeight();
     }
-    CountPixels(state, pixels);
+    CountPixels(state, pixels, fresh);
 }
 
 // What Export Diagram Image does once the file is named.
@@ -82,6 +95,7 @@ void BM_ExportDiagram(benchmark::State& state, bool jpeg) {
     Scene scene(state);
     const std::string path = TempPath(jpeg ? "jpg" : "bmp");
     double pixels = 0;
+    const double fresh = FreshMegabytes();
     for (auto _ : state) {
         const wxBitmap picture = scene.window->RenderDiagram();
         if (!pictureWindow::SavePicture(picture, wxString::FromUTF8(path), jpeg)) {
@@ -90,7 +104,7 @@ void BM_ExportDiagram(benchmark::State& state, bool jpeg) {
         }
         pixels = double(picture.GetWidth()) * picture.GetHeight();
     }
-    CountPixels(state, pixels);
+    CountPixels(state, pixels, fresh);
     std::error_code ignored;
     const auto bytes = std::filesystem::file_size(path, ignored);
     state.counters["file_bytes"] = ignored ? 0.0 : double(bytes);
@@ -105,12 +119,22 @@ void BM_PrintPage(benchmark::State& state) {
     const wxSize sheet(static_cast<int>(std::lround(210 / 25.4 * dpi)),
                        static_cast<int>(std::lround(297 / 25.4 * dpi)));
     const wxSize screen = wxGetDisplayPPI();
+    // A printer's page is no picture of ours: this one is made blank once before the timing.
     wxBitmap page(sheet.x, sheet.y, 24);
-    int printed = 0;
-    gPromptHooks.runPrinter = [&](wxWindow*, wxPrintout* printout, const wxPrintDialogData&) {
-        wxMemoryDC dc(page);
+    const auto blank = [&page](wxMemoryDC& dc) {
+        dc.SelectObject(page);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
+    };
+    {
+        wxMemoryDC dc;
+        blank(dc);
+    }
+    int printed = 0;
+    const double fresh = FreshMegabytes();
+    gPromptHooks.runPrinter = [&](wxWindow*, wxPrintout* printout, const wxPrintDialogData&) {
+        wxMemoryDC dc;
+        blank(dc);
         printout->SetDC(&dc);
         printout->SetPPIScreen(screen.x, screen.y);
         printout->SetPPIPrinter(dpi, dpi);
@@ -129,7 +153,7 @@ void BM_PrintPage(benchmark::State& state) {
         }
     }
     gPromptHooks = umlPromptHooks();
-    CountPixels(state, double(sheet.x) * sheet.y);
+    CountPixels(state, double(sheet.x) * sheet.y, fresh);
     const wxBitmap picture = scene.window->RenderDiagram();
     state.counters["diagram_pixels"] = double(picture.GetWidth()) * picture.GetHeight();
     state.counters["screen_ppi"] = screen.x;
