@@ -9,12 +9,14 @@
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/mstream.h>
+#include <wx/rawbmp.h>
 #include <wx/scrolwin.h>
 #include <wx/utils.h>
+#include <wx/wfstream.h>
 
 #include "app/umlAskFileToWrite.h"
 #include "app/umlBaseWindow.h"
@@ -38,6 +40,25 @@ double PictureSide(double extent, int margin) {
 bool PictureFits(double width, double height) {
     return width <= kMaxPictureSide && height <= kMaxPictureSide &&
            width * height <= kMaxPicturePixels;
+}
+
+// The picture's pixels as an image, valid while the picture lives unchanged. Where the bitmap
+// keeps its rows as an image does (three bytes a pixel, red first, no padding between rows),
+// the image uses them in place: a whole diagram's picture runs to hundreds of megabytes, and
+// touching that much fresh memory for a copy costs more than the encoding.
+wxImage PictureImage(const wxBitmap& picture) {
+    using Format = wxNativePixelFormat;
+    constexpr bool imageLayout =
+        Format::SizePixel == 3 && Format::RED == 0 && Format::GREEN == 1 && Format::BLUE == 2;
+    if (imageLayout && !picture.GetMask()) {
+        // Reading the rows may change how the bitmap holds them, never what they show.
+        wxBitmap shared(picture);
+        wxNativePixelData data(shared);
+        if (data && data.GetRowStride() == 3 * data.GetWidth())
+            return wxImage(data.GetWidth(), data.GetHeight(),
+                           static_cast<unsigned char*>(data.GetPixels().m_ptr), true);
+    }
+    return picture.ConvertToImage();
 }
 
 } // namespace
@@ -104,7 +125,7 @@ wxBitmap umlBaseWindow::RenderPicture(const wxSize& size, const wxPoint& origin,
         gCurrentDC = previous;
     }
     if (rotated)
-        return wxBitmap(picture.ConvertToImage().Rotate90(false), wxDisplayDepth());
+        return wxBitmap(PictureImage(picture).Rotate90(false), wxDisplayDepth());
     return picture;
 }
 
@@ -145,17 +166,26 @@ void umlBaseWindow::ExportPicture(bool jpeg) {
 
 bool umlBaseWindow::SavePicture(const wxBitmap& picture, const wxString& path, bool jpeg) {
     wxLogNull quiet;
-    wxMemoryOutputStream encoded;
-    if (!picture.IsOk() ||
-        !picture.ConvertToImage().SaveFile(encoded, jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_BMP)) {
-        // Encoding into memory fails only for want of memory.
+    if (!picture.IsOk()) {
+        // A picture is missing only for want of memory.
         errno = ENOMEM;
         return false;
     }
-    std::vector<char> bytes(encoded.GetSize());
-    encoded.CopyTo(bytes.data(), bytes.size());
-    return mySaveFileSafely(std::string(path.fn_str()), [&bytes](FILE* file) {
-        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const wxImage image = PictureImage(picture);
+    // Encoded straight into the file: a bitmap file is as large as the picture itself.
+    return mySaveFileSafely(std::string(path.fn_str()), [&image, jpeg](FILE* file) {
+        wxFFile opened(file);
+        bool ok;
+        {
+            wxFFileOutputStream out(opened);
+            ok = image.SaveFile(out, jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_BMP) && out.IsOk();
+        }
+        // The file belongs to the safe save, which closes it.
+        opened.Detach();
+        // An encoder that stops without a write error stopped for want of memory.
+        if (!ok && !std::ferror(file))
+            errno = ENOMEM;
+        return ok;
     });
 }
 

@@ -1,57 +1,21 @@
 // The diagram window on generated class diagrams of n elements (n/2 classes, n/2 associations):
 // opening a file in the window, a full paint, a paint of one 300 x 300 region, a hit test and
 // one step of dragging a selected element. Needs a display (run under xvfb-run).
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/dcmemory.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/utils.h>
 
-#include "bench/classDiagramGenerator.h"
-#include "resources/umlImages.h"
-#include "tests/app/windowTestSupport.h"
+#include "bench/benchWindowScene.h"
 
 namespace {
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-// A shown frame with a class-diagram window holding a generated diagram of n elements.
-struct Scene {
-    explicit Scene(int n) {
-        host = new testHostFrame;
-        window = new cdTestWindow(host);
-        window->CreateControls();
-        auto* doc = new umlDiagClass;
-        benchGenerateClassDiagram(*doc, n / 2);
-        window->AttachDocument(doc);
-        host->SetClientSize(1000, 800);
-        host->Show();
-        Settle();
-    }
-    ~Scene() {
-        window->DetachDocument();
-        host->Destroy();
-        Settle();
-    }
-    static void Settle() {
-        for (int i = 0; i < 5; ++i)
-            wxTheApp->Yield(true);
-    }
-
-    testHostFrame* host = nullptr;
-    cdTestWindow* window = nullptr;
+// n elements: n/2 classes and n/2 associations.
+struct Scene : benchWindowScene<cdTestWindow> {
+    explicit Scene(int n) : benchWindowScene(n / 2) {}
 };
 
 std::string TempPath(int n) {
@@ -140,22 +104,3 @@ BENCHMARK(BM_HitTest)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicros
 BENCHMARK(BM_DragStep)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
-int main(int argc, char** argv) {
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "Cannot start wxWidgets: run under xvfb-run.\n");
-        return 2;
-    }
-    wxInitAllImageHandlers();
-    umlLoadImages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}

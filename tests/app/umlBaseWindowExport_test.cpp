@@ -1,4 +1,6 @@
 // Pictures of a diagram window: the diagram picture, the snapshot, rotation and the files.
+#include <cstring>
+
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
@@ -89,6 +91,52 @@ TEST_F(umlBaseWindowExportTest, TheExtensionIsAddedWhereTheNameLacksIt) {
     ASSERT_TRUE(window->GetDocument()->SaveAs(saved.c_str()));
     Command(ID_EXPORT_JPEG);
     EXPECT_EQ(asked.back().defaultName, wxString::FromUTF8(dir.File("plan.final")));
+}
+
+TEST_F(umlBaseWindowExportTest, TheWrittenFileHoldsThePicturesPixels) {
+    TempDir dir;
+    // A class's fill tells the colour channels apart; a large one, since a JPEG blurs colours
+    // near lines and text.
+    umlClass* filled = AddClass(60, 80);
+    filled->SetRect(wxPoint(20, 80), wxPoint(180, 200));
+    const wxRect r = Bounds(filled);
+    struct Row {
+        int command;
+        const char* extension;
+        bool rotated;
+    } rows[] = {{ID_EXPORT_BMP, "bmp", false},
+                {ID_EXPORT_BMP_ROTATED, "bmp", true},
+                {ID_EXPORT_JPEG, "jpg", false}};
+    // Four widths in a row: a bitmap pads its rows for some of them.
+    for (int extra = 0; extra < 4; ++extra) {
+        frame->SetRect(wxPoint(50, 20), wxPoint(r.GetRight() + 40 + extra, 60));
+        const wxImage plain = window->RenderDiagram().ConvertToImage();
+        const int margin = (plain.GetWidth() - (r.GetRight() + 41 + extra)) / 2;
+        const wxPoint inside(r.x + 30 + margin, r.GetBottom() - 30 + margin);
+        ASSERT_NE(plain.GetBlue(inside.x, inside.y), 255) << "the probe lies in the fill";
+        for (const Row& row : rows) {
+            SCOPED_TRACE(::testing::Message() << row.command << " width " << plain.GetWidth());
+            const std::string name =
+                "p" + std::to_string(extra) + "-" + std::to_string(row.command);
+            answer = wxString::FromUTF8(dir.File(name));
+            Command(row.command);
+            wxImage written;
+            ASSERT_TRUE(written.LoadFile(wxString::FromUTF8(dir.File(name + "." + row.extension))));
+            const wxImage expected = row.rotated ? plain.Rotate90(false) : plain;
+            ASSERT_EQ(written.GetSize(), expected.GetSize());
+            if (row.command == ID_EXPORT_JPEG) {
+                EXPECT_NEAR(written.GetRed(inside.x, inside.y), plain.GetRed(inside.x, inside.y),
+                            12);
+                EXPECT_NEAR(written.GetGreen(inside.x, inside.y),
+                            plain.GetGreen(inside.x, inside.y), 12);
+                EXPECT_NEAR(written.GetBlue(inside.x, inside.y), plain.GetBlue(inside.x, inside.y),
+                            12);
+            } else {
+                EXPECT_EQ(0, std::memcmp(written.GetData(), expected.GetData(),
+                                         3 * size_t(expected.GetWidth()) * expected.GetHeight()));
+            }
+        }
+    }
 }
 
 TEST_F(umlBaseWindowExportTest, EveryPictureCommandRefusesATooLargeDiagramWithAMessage) {
