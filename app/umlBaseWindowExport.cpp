@@ -82,7 +82,9 @@ bool umlBaseWindow::CheckPictureSize() {
     const PictureLayout layout = LayOutDiagramPicture();
     if (PictureFits(layout.width, layout.height))
         return true;
-    wxMessageBox(wxString::Format("The diagram is too large for a picture (%.0f x %.0f pixels).",
+    // The picture is drawn at the window's zoom, so zooming out makes it smaller.
+    wxMessageBox(wxString::Format("The diagram is too large for a picture (%.0f x %.0f pixels).\n"
+                                  "Zoom out to make its picture smaller.",
                                   layout.width, layout.height),
                  wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
     return false;

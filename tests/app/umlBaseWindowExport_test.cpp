@@ -171,6 +171,15 @@ TEST_F(umlBaseWindowExportTest, EveryPictureCommandRefusesATooLargeDiagramWithAM
     }
     EXPECT_TRUE(asked.empty()) << "refused before a file is asked for";
     EXPECT_FALSE(printed);
+
+    // As the message says, zooming out makes the picture small enough.
+    frame->SetRect(wxPoint(50, 20), wxPoint(20050, 60));
+    for (int step = 0; step < 10 && !window->RenderDiagram().IsOk(); ++step)
+        Command(ID_ZOOM_OUT);
+    const wxBitmap zoomedOut = window->RenderDiagram();
+    ASSERT_TRUE(zoomedOut.IsOk());
+    EXPECT_LE(zoomedOut.GetWidth(), 16000);
+    EXPECT_GT(zoomedOut.GetWidth(), 10000);
     EXPECT_FALSE(wxFileExists(answer + ".jpg"));
     EXPECT_FALSE(wxFileExists(answer + ".bmp"));
 }
