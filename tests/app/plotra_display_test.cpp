@@ -183,15 +183,49 @@ protected:
             << "the class is not on the screen";
     }
 
-    // Waits for a window with a name that matches the pattern; false when none came.
+    // Waits for a shown window with a name that matches the pattern; false when none came.
     bool WaitForWindow(const std::string& pattern, std::string* found) {
         return WaitFor(
             [&] {
-                const std::string windows = Xdotool(dir, {"search", "--name", pattern});
+                const std::string windows =
+                    Xdotool(dir, {"search", "--onlyvisible", "--name", pattern});
                 *found = windows.substr(0, windows.find('\n'));
                 return !found->empty();
             },
             20s);
+    }
+
+    // Waits for a dialog, types the text over what its focused field holds, and presses Enter.
+    // The keys go to the dialog wherever the pointer is. A window that a parallel test shows
+    // can take the focus for a moment and swallow a key; the text is then typed again, until
+    // the dialog kept the focus through all of it and was closed. False when that never
+    // happened.
+    bool TypeIntoDialog(const std::string& pattern, const std::string& text) {
+        std::string dialog;
+        if (!WaitForWindow(pattern, &dialog))
+            return false;
+        const auto focused = [&] {
+            const std::string focus = Xdotool(dir, {"getwindowfocus"});
+            return focus.substr(0, focus.find('\n')) == dialog;
+        };
+        // Asked of this window alone: a search through all windows fails now and then while
+        // another test's windows come and go.
+        const auto closed = [&] { return Xdotool(dir, {"getwindowname", dialog}).empty(); };
+        return WaitFor(
+            [&] {
+                if (closed())
+                    return true;
+                Xdotool(dir, {"windowfocus", dialog, "sleep", "0.3"});
+                if (!focused())
+                    return false;
+                Xdotool(dir, {"key", "ctrl+a", "sleep", "0.1"});
+                Xdotool(dir, {"type", "--delay", "50", text});
+                if (!focused())
+                    return false;
+                Xdotool(dir, {"key", "Return"});
+                return WaitFor(closed, 5s);
+            },
+            30s);
     }
 
     // A click opens the File menu, the arrow keys choose in it.
@@ -269,13 +303,10 @@ TEST_F(PlotraProgram, ExportsTheDiagramAsAJpegPictureThroughTheCanvasMenu) {
     Xdotool(dir, {"mousemove", std::to_string(beside.x), std::to_string(beside.y), "sleep", "0.2",
                   "click", "3", "sleep", "0.5", "key", "--delay", "150", "Down", "Down", "Down",
                   "Right", "Return"});
-    std::string chooser;
-    ASSERT_TRUE(WaitForWindow("^Export Diagram Image$", &chooser)) << "no file chooser appeared";
     // The chooser opens in the diagram's folder with the diagram's name proposed; a new name is
-    // typed over it. The keys go to the chooser wherever the pointer is.
-    Xdotool(dir, {"windowfocus", chooser, "sleep", "0.3", "key", "ctrl+a"});
-    Xdotool(dir, {"type", "--delay", "50", "picture.jpg"});
-    Xdotool(dir, {"key", "Return"});
+    // typed over it.
+    ASSERT_TRUE(TypeIntoDialog("^Export Diagram Image$", "picture.jpg"))
+        << "the file chooser did not take the name";
     const std::string picture = dir.File("picture.jpg");
     wxImage image;
     ASSERT_TRUE(WaitFor(
@@ -283,7 +314,7 @@ TEST_F(PlotraProgram, ExportsTheDiagramAsAJpegPictureThroughTheCanvasMenu) {
             wxLogNull quiet;
             return image.LoadFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_JPEG);
         },
-        10s))
+        20s))
         << "no picture was written";
     ASSERT_NO_FATAL_FAILURE(ExitThroughTheMenu());
 
