@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 wxString umlAskFileToWrite(const umlFileQuestion& question) {
@@ -14,4 +15,15 @@ wxString umlAskFileToWrite(const umlFileQuestion& question) {
                      wxTheApp->GetAppName(), wxYES_NO | wxICON_QUESTION, question.parent) != wxYES)
         return wxString();
     return path;
+}
+
+void umlTellNotSaved(const wxString& path, int error, wxWindow* parent) {
+    wxMessageBox(wxString::Format("%s could not be saved:\n%s", path, wxSysErrorMsgStr(error)),
+                 wxTheApp->GetAppName(), wxOK | wxICON_ERROR, parent);
+}
+
+wxString umlFilterFor(const wxString& title, const wxString& extension) {
+    wxString description = title;
+    description.Replace("|", "/");
+    return description + " (*." + extension + ")|*." + extension;
 }

@@ -9,4 +9,12 @@
 // Empty when the user cancelled either question.
 wxString umlAskFileToWrite(const umlFileQuestion& question);
 
+// Tells the user that path could not be written, with the system's reason for error (an errno
+// value). Every failed save or export says it the same way.
+void umlTellNotSaved(const wxString& path, int error, wxWindow* parent);
+
+// A file-chooser filter holding the title as its description: '|' would split the filter, so
+// it is replaced.
+wxString umlFilterFor(const wxString& title, const wxString& extension);
+
 #endif

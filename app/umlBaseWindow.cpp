@@ -166,7 +166,7 @@ bool umlBaseWindow::SaveAs() {
     question.message = "Save " + myToGui(kindName);
     question.defaultName = myToGui(name);
     question.extension = extension;
-    question.wildcard = myToGui(kindName) + " (*." + extension + ")|*." + extension;
+    question.wildcard = umlFilterFor(myToGui(kindName), extension);
     question.flags = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     // The overwrite question concerns the final name, with the extension added.
     const wxString path = umlAskFileToWrite(question);
@@ -178,9 +178,7 @@ bool umlBaseWindow::SaveAs() {
         return true;
     }
     // The document keeps its old name and stays modified; the user learns why.
-    const int error = errno;
-    wxMessageBox(wxString::Format("%s could not be saved:\n%s", path, wxSysErrorMsgStr(error)),
-                 wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
+    umlTellNotSaved(path, errno, this);
     return false;
 }
 

@@ -84,7 +84,9 @@ public:
     virtual void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo);
 
     // Pictures: the diagram (the selection when anything is selected) with a small margin, and
-    // the visible drawing area.
+    // the visible drawing area. The diagram's picture is empty (not OK) when it would be too
+    // large; CheckPictureSize says so to the user and is asked first by every command.
+    bool CheckPictureSize();
     wxBitmap RenderDiagram();
     wxBitmap RenderSnapshot();
 
@@ -175,6 +177,13 @@ protected:
     void ChangeColour(bool background);
     void ChangeFont(bool notes);
 
+    // Where the diagram's picture lies: its size (unbounded) and the drawing origin.
+    struct PictureLayout {
+        double width = 1, height = 1;
+        wxPoint origin;
+        bool onlySelected = false;
+    };
+    PictureLayout LayOutDiagramPicture() const;
     // The document drawn for export into a white picture of the size, rotated when asked.
     wxBitmap RenderPicture(const wxSize& size, const wxPoint& origin, bool onlySelected);
     void CopyImageToClipboard();

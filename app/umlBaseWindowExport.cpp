@@ -1,18 +1,22 @@
 // Pictures of a diagram window: export to JPEG and Windows bitmap files, the window snapshot and
 // the picture on the system clipboard.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/scrolwin.h>
 #include <wx/utils.h>
 
+#include "app/umlAskFileToWrite.h"
 #include "app/umlBaseWindow.h"
 #include "app/umlPrompt.h"
 #include "framework/UmlDiagram.h"
@@ -22,29 +26,55 @@
 
 namespace {
 
-// A picture side beyond this would take more memory than any diagram warrants; larger
-// diagrams are cut off at it.
-const int kMaxPictureSide = 16000;
+// A diagram's picture beyond these bounds would take more memory than any diagram warrants:
+// 64 million pixels are 256 MB as a bitmap, and encoding or rotating takes as much again.
+const double kMaxPictureSide = 16000;
+const double kMaxPicturePixels = 64e6;
 
-int PictureSide(double extent, int margin) {
-    const double side = std::trunc(extent) + 2.0 * margin;
-    return static_cast<int>(std::clamp(side, 1.0, double(kMaxPictureSide)));
+double PictureSide(double extent, int margin) {
+    return std::max(1.0, std::trunc(extent) + 2.0 * margin);
+}
+
+bool PictureFits(double width, double height) {
+    return width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
 }
 
 } // namespace
 
+umlBaseWindow::PictureLayout umlBaseWindow::LayOutDiagramPicture() const {
+    PictureLayout layout;
+    const int margin = clientDC->GetTextExtent("I").y;
+    layout.onlySelected = document->Count(true) > 0;
+    int left, right, top, bottom;
+    document->GetExtent(&left, &right, &top, &bottom, layout.onlySelected);
+    layout.width = PictureSide((double(right) - left + 1) * gZoomScale, margin);
+    layout.height = PictureSide((double(bottom) - top + 1) * gZoomScale, margin);
+    layout.origin = wxPoint(static_cast<int>(-left * gZoomScale + margin),
+                            static_cast<int>(-top * gZoomScale + margin));
+    return layout;
+}
+
+bool umlBaseWindow::CheckPictureSize() {
+    if (!document || !clientDC)
+        return false;
+    const PictureLayout layout = LayOutDiagramPicture();
+    if (PictureFits(layout.width, layout.height))
+        return true;
+    wxMessageBox(wxString::Format("The diagram is too large for a picture (%.0f x %.0f pixels).",
+                                  layout.width, layout.height),
+                 wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
+    return false;
+}
+
 wxBitmap umlBaseWindow::RenderDiagram() {
     if (!document || !clientDC)
         return wxBitmap();
-    const int margin = clientDC->GetTextExtent("I").y;
-    const bool onlySelected = document->Count(true) > 0;
-    int left, right, top, bottom;
-    document->GetExtent(&left, &right, &top, &bottom, onlySelected);
-    const wxSize size(PictureSide((right - left + 1) * gZoomScale, margin),
-                      PictureSide((bottom - top + 1) * gZoomScale, margin));
-    const wxPoint origin(static_cast<int>(-left * gZoomScale + margin),
-                         static_cast<int>(-top * gZoomScale + margin));
-    return RenderPicture(size, origin, onlySelected);
+    const PictureLayout layout = LayOutDiagramPicture();
+    if (!PictureFits(layout.width, layout.height))
+        return wxBitmap();
+    return RenderPicture(wxSize(int(layout.width), int(layout.height)), layout.origin,
+                         layout.onlySelected);
 }
 
 wxBitmap umlBaseWindow::RenderSnapshot() {
@@ -79,7 +109,7 @@ wxBitmap umlBaseWindow::RenderPicture(const wxSize& size, const wxPoint& origin,
 }
 
 void umlBaseWindow::CopyImageToClipboard() {
-    if (!document || document->Count(true) == 0)
+    if (!document || document->Count(true) == 0 || !CheckPictureSize())
         return;
     const wxBitmap picture = RenderDiagram();
     if (!wxTheClipboard->Open())
@@ -91,7 +121,7 @@ void umlBaseWindow::CopyImageToClipboard() {
 }
 
 void umlBaseWindow::ExportPicture(bool jpeg) {
-    if (!document)
+    if (!document || (!snapshot && !CheckPictureSize()))
         return;
     const wxBitmap picture = snapshot ? RenderSnapshot() : RenderDiagram();
     const std::string& file = document->GetFileName();
@@ -109,17 +139,19 @@ void umlBaseWindow::ExportPicture(bool jpeg) {
     if (!path.Contains("." + extension))
         path += "." + extension;
     wxBusyCursor busy;
-    // A picture that cannot be written is not reported.
-    SavePicture(picture, path, jpeg);
+    if (!SavePicture(picture, path, jpeg))
+        umlTellNotSaved(path, errno, this);
 }
 
 bool umlBaseWindow::SavePicture(const wxBitmap& picture, const wxString& path, bool jpeg) {
-    if (!picture.IsOk())
-        return false;
     wxLogNull quiet;
     wxMemoryOutputStream encoded;
-    if (!picture.ConvertToImage().SaveFile(encoded, jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_BMP))
+    if (!picture.IsOk() ||
+        !picture.ConvertToImage().SaveFile(encoded, jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_BMP)) {
+        // Encoding into memory fails only for want of memory.
+        errno = ENOMEM;
         return false;
+    }
     std::vector<char> bytes(encoded.GetSize());
     encoded.CopyTo(bytes.data(), bytes.size());
     return mySaveFileSafely(std::string(path.fn_str()), [&bytes](FILE* file) {

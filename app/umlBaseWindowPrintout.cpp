@@ -31,7 +31,7 @@ void umlBaseWindowPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFro
 }
 
 void umlBaseWindow::OnPrint(wxCommandEvent& event) {
-    if (!document || document->Count(false) == 0)
+    if (!document || document->Count(false) == 0 || !CheckPictureSize())
         return;
     blackAndWhite = gUseColors && event.GetId() == ID_PRINT_BW;
     wxPrintData printData;

@@ -1,5 +1,6 @@
 #include "app/umlCDWindow.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <sstream>
 
@@ -339,7 +340,7 @@ void umlCDWindow::ShowObjectMenu(int x, int y) {
 // Documentation -----------------------------------------------------------------------------
 
 void umlCDWindow::OnExportHtml(wxCommandEvent&) {
-    if (!document)
+    if (!document || !CheckPictureSize())
         return;
     const std::string& file = document->GetFileName();
     const std::string::size_type dot = file.rfind('.');
@@ -356,16 +357,21 @@ void umlCDWindow::OnExportHtml(wxCommandEvent&) {
     const wxBitmap picture = RenderDiagram();
     // The picture keeps the page's whole name: shop.htm gets shop.htm.jpg beside it.
     const wxString picturePath = page.Contains(".jpg") ? page : page + ".jpg";
-    // Neither a picture nor a page that cannot be written is reported; old files stay whole.
-    SavePicture(picture, picturePath, true);
+    // What cannot be written is reported, and its old file stays whole; without its picture the
+    // page is not written.
+    if (!SavePicture(picture, picturePath, true)) {
+        umlTellNotSaved(picturePath, errno, this);
+        return;
+    }
     std::ostringstream html;
     static_cast<umlDiagClass*>(document)->ExportHtml(
         html, myFromGui(wxFileName(picturePath).GetFullName()),
         picture.IsOk() ? picture.GetWidth() : 0, picture.IsOk() ? picture.GetHeight() : 0);
     const std::string text = html.str();
-    mySaveFileSafely(std::string(page.fn_str()), [&text](FILE* out) {
-        return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    });
+    if (!mySaveFileSafely(std::string(page.fn_str()), [&text](FILE* out) {
+            return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        }))
+        umlTellNotSaved(page, errno, this);
 }
 
 // Documents and their values ---------------------------------------------------------------

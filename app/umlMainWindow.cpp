@@ -1,12 +1,16 @@
 #include "app/umlMainWindow.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/config.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/tipdlg.h>
+#include <wx/toolbar.h>
 
 #include "app/aboutDlg.h"
 #include "app/myTipProvider.h"
@@ -118,6 +122,8 @@ wxEND_EVENT_TABLE()
 
     tree->Expand(rootItem);
     tree->Unselect();
+    if (!sizeStored)
+        defaultWidth = FirstStartWidth(classWindow);
     SetSize(wxSize(defaultWidth, defaultHeight));
 
     if (wxTheApp->argc == 2) {
@@ -249,6 +255,21 @@ void umlMainWindow::BuildTree() {
     }
 }
 
+int umlMainWindow::FirstStartWidth(umlBaseWindow* window) {
+    // GTK draws tool buttons wider than the traditional default width allows for: until the user
+    // fixes a size of their own, the window opens wide enough for the whole tool bar, palette
+    // included, as far as the screen allows.
+    const wxToolBar* toolBar = window->GetToolBar();
+    if (!toolBar)
+        return defaultWidth;
+    // The borders around the diagram window and its tool bar, as far as they are laid out yet.
+    const int borders = std::clamp(window->GetSize().x - toolBar->GetSize().x, 8, 40);
+    const int needed = splitter->GetSashPosition() + splitter->GetSashSize() + borders +
+                       toolBar->GetBestSize().x + GetSize().x - GetClientSize().x;
+    const int screen = wxDisplay(this).GetClientArea().GetWidth();
+    return std::max(defaultWidth, std::min(needed, screen));
+}
+
 void umlMainWindow::OpenCommandLineFile() {
     const wxString argument = wxTheApp->argv[1];
     if (argument.length() <= 4)
@@ -275,7 +296,7 @@ umlBaseWindow* umlMainWindow::GetWindow(int type) {
 void umlMainWindow::ReadConfig() {
     wxConfigBase* config = wxConfigBase::Get();
     config->SetPath("/General");
-    config->Read("Default Width", &defaultWidth);
+    sizeStored = config->Read("Default Width", &defaultWidth);
     config->Read("Default Height", &defaultHeight);
     config->Read("Use Colors", &gUseColors);
     config->Read("Resizeable Dialogs", &gResizeableDialogs);

@@ -150,8 +150,13 @@ private:
     void ChangeMembership(bool member);
     bool IsProjectMember(const UmlDiagram* document) const;
 
+    // The width a first start opens with: the default, or more where the tool bar needs it.
+    int FirstStartWidth(umlBaseWindow* window);
+
     int defaultWidth = 550;
     int defaultHeight = 450;
+    // Whether the configuration held a window size.
+    bool sizeStored = false;
     bool closing = false;
     wxSplitterWindow* splitter = nullptr;
     wxTreeCtrl* tree = nullptr;

@@ -196,7 +196,10 @@ void umlMainWindow::OnOpen(wxCommandEvent&) {
 
 void umlMainWindow::OpenFile(const std::string& path) {
     if (umlIsProjectPath(path)) {
-        OpenProject(path);
+        // A project replaces the open one and its documents, after the same questions as the
+        // project commands ask.
+        if (AskAndCloseAll())
+            OpenProject(path);
         return;
     }
     umlBaseWindow* window = GetWindow(umlKindOfPath(path));

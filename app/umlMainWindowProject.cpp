@@ -1,4 +1,6 @@
 // The main frame's project commands: a project groups diagram files that open and close together.
+#include <cerrno>
+
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -79,10 +81,15 @@ bool umlMainWindow::SaveProjectAs() {
     question.defaultName =
         myToGui(project->GetFileName().empty() ? project->GetTitle() : project->GetFileName());
     question.extension = "kpj";
-    question.wildcard = title + " (*.kpj)|*.kpj";
+    question.wildcard = umlFilterFor(title, "kpj");
     question.flags = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     const wxString path = umlAskFileToWrite(question);
-    return !path.empty() && project->SaveAs(path.fn_str());
+    if (path.empty())
+        return false;
+    if (project->SaveAs(path.fn_str()))
+        return true;
+    umlTellNotSaved(path, errno, this);
+    return false;
 }
 
 bool umlMainWindow::AskSaveProject() {

@@ -1,5 +1,7 @@
 #include "app/umlProject.h"
 
+#include <cerrno>
+
 #include <tinyxml.h>
 
 #include "app/umlFileKind.h"
@@ -59,9 +61,18 @@ bool umlProject::Save() {
 bool umlProject::SaveAs(const char* path) {
     if (!path || !*path)
         return false;
+    const std::string oldName = fileName;
+    const bool wasModified = modified;
     fileName = path;
     modified = true;
-    return Save();
+    if (Save())
+        return true;
+    // The project still belongs to the file it came from; errno keeps the write's reason.
+    const int error = errno;
+    fileName = oldName;
+    modified = wasModified;
+    errno = error;
+    return false;
 }
 
 bool umlProject::Load(const char* path) {
@@ -79,6 +90,9 @@ bool umlProject::Load(const char* path) {
     if (document.Error())
         return false;
     const TiXmlElement* project = document.FirstChildElement("project");
+    // Another program's XML reads as an empty project that must never be saved over it.
+    if (!project)
+        fileName.clear();
     const TiXmlElement* titleElement = project ? project->FirstChildElement("title") : nullptr;
     if (titleElement && titleElement->GetText())
         title = titleElement->GetText();

@@ -22,9 +22,11 @@ public:
     // Writes the file when modified; false without a file name or when the write fails (the
     // old file then stays as it was, and the project stays modified).
     bool Save();
+    // Saves under a new name; when that fails the project keeps its old name and state.
     bool SaveAs(const char* path);
     // Reads a project file. A member in the project's own folder is stored as its bare name and
-    // completed with that folder; entries without a diagram extension are dropped.
+    // completed with that folder; entries without a diagram extension are dropped. A well-formed
+    // file without a project in it loads as an empty project without a file name.
     bool Load(const char* path);
 
     bool IsModified() const { return modified; }

@@ -37,11 +37,16 @@ void UmlDiagBase::SaveSize(int w, int h) {
 }
 
 void UmlDiagBase::ApplyRememberedSize(wxWindow* dialog, bool resetSize) {
-    if (resetSize || !RestoreSize())
-        return;
-    if (width < smallestSize || height < smallestSize)
-        return;
-    dialog->SetSize(wxSize(width, height));
+    if (!resetSize && RestoreSize() && width >= smallestSize && height >= smallestSize)
+        dialog->SetSize(wxSize(width, height));
+    // GTK's controls can need more room than the given or the remembered size leaves them; the
+    // dialog then opens as large as its contents need, so that no input is cut off.
+    wxSize size = dialog->GetSize();
+    size.IncTo(dialog->GetBestSize());
+    if (size != dialog->GetSize()) {
+        dialog->SetSize(size);
+        dialog->Layout();
+    }
 }
 
 void UmlDiagBase::RememberSize(const wxWindow* dialog) {

@@ -29,23 +29,150 @@ void DeselectRow(wxListBox* list, int row) {
         list->Deselect(row);
 }
 
-// Move up (by -1) or down (by +1) of the selected entry of any of the three lists: the entry
-// and its row swap with their neighbour and the selection follows. Nothing is committed, so
-// what was typed for the entry stays in the inputs and reaches it later.
-template <class Entry>
-void MoveEntry(std::vector<Entry>& entries, wxListBox* list, int& selected, int by) {
-    const int other = selected + by;
-    if (selected < 0 || other < 0 || other >= static_cast<int>(entries.size()))
-        return;
-    std::swap(entries[selected], entries[other]);
-    const wxString text = list->GetString(selected);
-    list->SetString(selected, list->GetString(other));
-    list->SetString(other, text);
-    selected = other;
-    SelectRow(list, selected);
-}
-
 } // namespace
+
+// What each list shows in its rows and its detail pane and writes back. The name text is the
+// editor's own: every list shows and confirms it alike.
+
+template <> struct umlClassDlg::EntryKind<umlAttribute> {
+    static std::vector<umlAttribute>* Entries(umlClassDlg& d) { return &d.attributes; }
+    static int& Selected(umlClassDlg& d) { return d.selAttribute; }
+    static wxListBox* List(umlClassDlg& d) { return d.attributeList; }
+    static wxTextCtrl* Name(umlClassDlg& d) { return d.attributeNameText; }
+    static wxString Label(const umlAttribute& a) { return myToGui(a.name); }
+
+    static void Show(umlClassDlg& d, const umlAttribute* a) {
+        for (wxComboBox* combo : {d.attributeTypeCombo, d.attributeDefaultCombo,
+                                  d.attributeStereotypeCombo, d.attributeConstraintCombo})
+            umlClearCombo(combo);
+        d.attributeVisibilityRadio->SetSelection(0);
+        d.attributeClassScopeCheck->SetValue(false);
+        d.attributeDescriptionText->Clear();
+        d.attributeDerivedCheck->SetValue(false);
+        if (a) {
+            d.attributeTypeCombo->SetValue(myToGui(a->type));
+            d.attributeDefaultCombo->SetValue(myToGui(a->defValue));
+            d.attributeStereotypeCombo->SetValue(myToGui(a->stereotype));
+            d.attributeConstraintCombo->SetValue(myToGui(a->constraint));
+            d.attributeClassScopeCheck->SetValue(a->classScope);
+            // A file may hold any number; the box shows only the four it knows.
+            if (a->visibility >= 0 && a->visibility < 4)
+                d.attributeVisibilityRadio->SetSelection(a->visibility);
+            d.attributeDescriptionText->SetValue(myToGui(a->description));
+            d.attributeDerivedCheck->SetValue(a->derived);
+        }
+        for (wxWindow* input : std::initializer_list<wxWindow*>{
+                 d.attributeTypeCombo, d.attributeDefaultCombo, d.attributeStereotypeCombo,
+                 d.attributeConstraintCombo, d.attributeVisibilityRadio, d.attributeClassScopeCheck,
+                 d.attributeDescriptionText, d.attributeDerivedCheck})
+            input->Enable(a != nullptr);
+    }
+
+    static void Commit(umlClassDlg& d, umlAttribute& a) {
+        a.type = umlTrimmedRight(d.attributeTypeCombo->GetValue());
+        a.defValue = umlTrimmedRight(d.attributeDefaultCombo->GetValue());
+        a.stereotype = umlTrimmedRight(d.attributeStereotypeCombo->GetValue());
+        a.constraint = umlTrimmedRight(d.attributeConstraintCombo->GetValue());
+        a.classScope = d.attributeClassScopeCheck->GetValue();
+        a.visibility = d.attributeVisibilityRadio->GetSelection();
+        a.description = myFromGui(d.attributeDescriptionText->GetValue());
+        a.derived = d.attributeDerivedCheck->GetValue();
+    }
+
+    static void Followed(umlClassDlg&, SelectionChange) {}
+};
+
+template <> struct umlClassDlg::EntryKind<umlOperation> {
+    static std::vector<umlOperation>* Entries(umlClassDlg& d) { return &d.operations; }
+    static int& Selected(umlClassDlg& d) { return d.selOperation; }
+    static wxListBox* List(umlClassDlg& d) { return d.operationList; }
+    static wxTextCtrl* Name(umlClassDlg& d) { return d.operationNameText; }
+    static wxString Label(const umlOperation& op) { return myToGui(op.name) + "()"; }
+
+    static void Show(umlClassDlg& d, const umlOperation* op) {
+        for (wxComboBox* combo :
+             {d.operationReturnTypeCombo, d.operationStereotypeCombo, d.operationConstraintCombo})
+            umlClearCombo(combo);
+        d.operationVisibilityRadio->SetSelection(0);
+        for (wxCheckBox* check : {d.operationClassScopeCheck, d.operationAbstractCheck,
+                                  d.showParametersCheck, d.showParamTypesCheck})
+            check->SetValue(false);
+        d.operationDescriptionText->Clear();
+        if (op) {
+            d.operationReturnTypeCombo->SetValue(myToGui(op->type));
+            d.operationStereotypeCombo->SetValue(myToGui(op->stereotype));
+            d.operationConstraintCombo->SetValue(myToGui(op->constraint));
+            d.operationClassScopeCheck->SetValue(op->classScope);
+            d.operationAbstractCheck->SetValue(op->abstract);
+            d.showParametersCheck->SetValue(op->showP);
+            d.showParamTypesCheck->SetValue(op->showPT);
+            if (op->visibility >= 0 && op->visibility < 4)
+                d.operationVisibilityRadio->SetSelection(op->visibility);
+            d.operationDescriptionText->SetValue(myToGui(op->description));
+        }
+        for (wxWindow* input : std::initializer_list<wxWindow*>{
+                 d.operationReturnTypeCombo, d.operationStereotypeCombo, d.operationConstraintCombo,
+                 d.operationVisibilityRadio, d.showParametersCheck, d.operationClassScopeCheck,
+                 d.operationAbstractCheck})
+            input->Enable(op != nullptr);
+        d.showParamTypesCheck->Enable(d.showParametersCheck->GetValue());
+    }
+
+    // The selected parameter's inputs belong to the operation too.
+    static void Commit(umlClassDlg& d, umlOperation& op) {
+        op.type = umlTrimmedRight(d.operationReturnTypeCombo->GetValue());
+        op.stereotype = umlTrimmedRight(d.operationStereotypeCombo->GetValue());
+        op.constraint = umlTrimmedRight(d.operationConstraintCombo->GetValue());
+        op.classScope = d.operationClassScopeCheck->GetValue();
+        op.abstract = d.operationAbstractCheck->GetValue();
+        // An abstract operation belongs to the instances.
+        if (op.abstract) {
+            op.classScope = false;
+            d.operationClassScopeCheck->SetValue(false);
+        }
+        op.showP = d.showParametersCheck->GetValue();
+        op.showPT = d.showParamTypesCheck->GetValue();
+        op.visibility = d.operationVisibilityRadio->GetSelection();
+        op.description = myFromGui(d.operationDescriptionText->GetValue());
+        d.CommitEntry<umlParameter>();
+    }
+
+    // The parameter list shows the selected operation's, its first parameter selected only when
+    // the operation was chosen; a new operation starts on the first inner page.
+    static void Followed(umlClassDlg& d, SelectionChange change) {
+        d.RefillList<umlParameter>(change == SelectionChange::chosen);
+        if (change == SelectionChange::adding)
+            d.operationNotebook->SetSelection(0);
+    }
+};
+
+template <> struct umlClassDlg::EntryKind<umlParameter> {
+    static std::vector<umlParameter>* Entries(umlClassDlg& d) {
+        return d.selOperation == -1 ? nullptr : &d.operations[d.selOperation].params;
+    }
+    static int& Selected(umlClassDlg& d) { return d.selParameter; }
+    static wxListBox* List(umlClassDlg& d) { return d.parameterList; }
+    static wxTextCtrl* Name(umlClassDlg& d) { return d.parameterNameText; }
+    static wxString Label(const umlParameter& p) { return myToGui(p.name); }
+
+    static void Show(umlClassDlg& d, const umlParameter* p) {
+        umlClearCombo(d.parameterTypeCombo);
+        umlClearCombo(d.parameterDefaultCombo);
+        if (p) {
+            d.parameterTypeCombo->SetValue(myToGui(p->type));
+            d.parameterDefaultCombo->SetValue(myToGui(p->defValue));
+        }
+        d.parameterTypeCombo->Enable(p != nullptr);
+        d.parameterDefaultCombo->Enable(p != nullptr);
+    }
+
+    static void Commit(umlClassDlg& d, umlParameter& p) {
+        p.type = umlTrimmedRight(d.parameterTypeCombo->GetValue());
+        p.defValue = umlTrimmedRight(d.parameterDefaultCombo->GetValue());
+    }
+
+    static void Followed(umlClassDlg&, SelectionChange) {}
+};
 
 wxBEGIN_EVENT_TABLE(umlClassDlg, WxgUmlClassDlg) EVT_NOTEBOOK_PAGE_CHANGED(
     idMainNotebook,
@@ -139,17 +266,9 @@ void umlClassDlg::Load() {
     generalPage->Layout();
 
     attributes = element->GetAttributes();
-    FillAttributeList();
-    selAttribute = attributes.empty() ? -1 : 0;
-    ShowAttribute();
-
+    RefillList<umlAttribute>(true);
     operations = element->GetOperations();
-    FillOperationList();
-    selOperation = operations.empty() ? -1 : 0;
-    ShowOperation();
-    FillParameterList();
-    selParameter = selOperation == -1 || Parameters().empty() ? -1 : 0;
-    ShowParameter();
+    RefillList<umlOperation>(true);
 
     showAttributesCheck->SetValue(element->showAttributes);
     showOperationsCheck->SetValue(element->showMethods);
@@ -157,9 +276,8 @@ void umlClassDlg::Load() {
 }
 
 void umlClassDlg::Save() {
-    CommitAttribute();
-    CommitOperation();
-    CommitParameter();
+    CommitEntry<umlAttribute>();
+    CommitEntry<umlOperation>();
     const std::string name = umlTrimmedRight(classNameText->GetValue());
     if (!name.empty())
         element->name = name;
@@ -199,260 +317,152 @@ void umlClassDlg::ApplyReadOnly(bool force) {
         input->Enable(writable);
 }
 
-// The attribute list.
+// The list editor.
 
-void umlClassDlg::FillAttributeList() {
-    attributeList->Clear();
-    for (const umlAttribute& attribute : attributes)
-        attributeList->Append(myToGui(attribute.name));
+template <class Entry> std::vector<Entry>* umlClassDlg::Entries() {
+    return EntryKind<Entry>::Entries(*this);
 }
 
-void umlClassDlg::ShowAttribute() {
-    attributeNameText->Clear();
-    for (wxComboBox* combo : {attributeTypeCombo, attributeDefaultCombo, attributeStereotypeCombo,
-                              attributeConstraintCombo})
-        umlClearCombo(combo);
-    attributeVisibilityRadio->SetSelection(0);
-    attributeClassScopeCheck->SetValue(false);
-    attributeDescriptionText->Clear();
-    attributeDerivedCheck->SetValue(false);
-    const bool selected = selAttribute != -1;
-    if (selected) {
-        const umlAttribute& a = attributes[selAttribute];
-        attributeNameText->SetValue(myToGui(a.name));
-        attributeTypeCombo->SetValue(myToGui(a.type));
-        attributeDefaultCombo->SetValue(myToGui(a.defValue));
-        attributeStereotypeCombo->SetValue(myToGui(a.stereotype));
-        attributeConstraintCombo->SetValue(myToGui(a.constraint));
-        attributeClassScopeCheck->SetValue(a.classScope);
-        // A file may hold any number; the box shows only the four it knows.
-        if (a.visibility >= 0 && a.visibility < 4)
-            attributeVisibilityRadio->SetSelection(a.visibility);
-        attributeDescriptionText->SetValue(myToGui(a.description));
-        SelectRow(attributeList, selAttribute);
-        attributeDerivedCheck->SetValue(a.derived);
+template <class Entry> Entry* umlClassDlg::SelectedEntry() {
+    std::vector<Entry>* entries = Entries<Entry>();
+    const int selected = EntryKind<Entry>::Selected(*this);
+    return entries && selected != -1 ? &(*entries)[selected] : nullptr;
+}
+
+template <class Entry> void umlClassDlg::FillList() {
+    using Kind = EntryKind<Entry>;
+    wxListBox* list = Kind::List(*this);
+    list->Clear();
+    std::vector<Entry>* entries = Entries<Entry>();
+    if (!entries) {
+        Kind::Selected(*this) = -1;
+        return;
     }
-    for (wxWindow* input : std::initializer_list<wxWindow*>{
-             attributeTypeCombo, attributeDefaultCombo, attributeStereotypeCombo,
-             attributeConstraintCombo, attributeVisibilityRadio, attributeClassScopeCheck,
-             attributeDescriptionText, attributeDerivedCheck})
-        input->Enable(selected);
+    for (const Entry& entry : *entries)
+        list->Append(Kind::Label(entry));
+}
+
+template <class Entry> void umlClassDlg::ShowEntry() {
+    using Kind = EntryKind<Entry>;
+    const Entry* entry = SelectedEntry<Entry>();
+    wxTextCtrl* name = Kind::Name(*this);
+    name->Clear();
+    if (entry)
+        name->SetValue(myToGui(entry->name));
+    Kind::Show(*this, entry);
+    if (entry)
+        SelectRow(Kind::List(*this), Kind::Selected(*this));
     ApplyReadOnly(false);
 }
 
-void umlClassDlg::CommitAttribute() {
-    if (selAttribute == -1)
+template <class Entry> void umlClassDlg::CommitEntry() {
+    if (Entry* entry = SelectedEntry<Entry>())
+        EntryKind<Entry>::Commit(*this, *entry);
+}
+
+template <class Entry> void umlClassDlg::ShowSelection(SelectionChange change) {
+    ShowEntry<Entry>();
+    EntryKind<Entry>::Followed(*this, change);
+}
+
+template <class Entry> void umlClassDlg::RefillList(bool first) {
+    using Kind = EntryKind<Entry>;
+    FillList<Entry>();
+    const std::vector<Entry>* entries = Entries<Entry>();
+    Kind::Selected(*this) = first && entries && !entries->empty() ? 0 : -1;
+    ShowSelection<Entry>(first ? SelectionChange::chosen : SelectionChange::other);
+}
+
+// Commits and deselects, leaving the empty inputs for a name that confirm turns into an entry.
+template <class Entry> void umlClassDlg::BeginNewEntry() {
+    using Kind = EntryKind<Entry>;
+    CommitEntry<Entry>();
+    DeselectRow(Kind::List(*this), Kind::Selected(*this));
+    Kind::Selected(*this) = -1;
+    ShowSelection<Entry>(SelectionChange::adding);
+}
+
+// Appends a copy (duplicate, from superclasses) at the end and selects it.
+template <class Entry> void umlClassDlg::AppendEntry(Entry entry) {
+    using Kind = EntryKind<Entry>;
+    std::vector<Entry>& entries = *Entries<Entry>();
+    entries.push_back(std::move(entry));
+    Kind::Selected(*this) = static_cast<int>(entries.size()) - 1;
+    FillList<Entry>();
+    ShowSelection<Entry>(SelectionChange::other);
+}
+
+// Move up (by -1) or down (by +1): the entry and its row swap with their neighbour and the
+// selection follows. Nothing is committed, so what was typed for the entry stays in the inputs
+// and reaches it later.
+template <class Entry> void umlClassDlg::MoveSelected(int by) {
+    std::vector<Entry>* entries = Entries<Entry>();
+    int& selected = EntryKind<Entry>::Selected(*this);
+    const int other = selected + by;
+    if (!entries || selected < 0 || other < 0 || other >= static_cast<int>(entries->size()))
         return;
-    umlAttribute& a = attributes[selAttribute];
-    a.type = umlTrimmedRight(attributeTypeCombo->GetValue());
-    a.defValue = umlTrimmedRight(attributeDefaultCombo->GetValue());
-    a.stereotype = umlTrimmedRight(attributeStereotypeCombo->GetValue());
-    a.constraint = umlTrimmedRight(attributeConstraintCombo->GetValue());
-    a.classScope = attributeClassScopeCheck->GetValue();
-    a.visibility = attributeVisibilityRadio->GetSelection();
-    a.description = myFromGui(attributeDescriptionText->GetValue());
-    a.derived = attributeDerivedCheck->GetValue();
+    std::swap((*entries)[selected], (*entries)[other]);
+    wxListBox* list = EntryKind<Entry>::List(*this);
+    const wxString text = list->GetString(selected);
+    list->SetString(selected, list->GetString(other));
+    list->SetString(other, text);
+    selected = other;
+    SelectRow(list, selected);
 }
 
-void umlClassDlg::OnAttributeSelected(wxCommandEvent&) {
-    CommitAttribute();
-    selAttribute = attributeList->GetSelection();
-    ShowAttribute();
+template <class Entry> void umlClassDlg::EntrySelected() {
+    using Kind = EntryKind<Entry>;
+    CommitEntry<Entry>();
+    Kind::Selected(*this) = Entries<Entry>() ? Kind::List(*this)->GetSelection() : -1;
+    ShowSelection<Entry>(SelectionChange::chosen);
 }
 
-void umlClassDlg::OnAddAttribute(wxCommandEvent&) {
-    CommitAttribute();
-    DeselectRow(attributeList, selAttribute);
-    selAttribute = -1;
-    ShowAttribute();
-    attributeNameText->SetFocus();
-}
-
-void umlClassDlg::OnConfirmAttribute(wxCommandEvent&) {
-    const wxString text = attributeNameText->GetValue();
-    if (text.empty())
+template <class Entry> void umlClassDlg::AddEntry() {
+    if (!Entries<Entry>())
         return;
-    const std::string name = myFromGui(text);
-    if (selAttribute == -1) {
-        attributes.push_back(umlAttribute(name.c_str()));
-        selAttribute = static_cast<int>(attributes.size()) - 1;
-        ShowAttribute();
-    } else {
-        attributes[selAttribute].name = name;
-    }
-    FillAttributeList();
-    SelectRow(attributeList, selAttribute);
+    BeginNewEntry<Entry>();
+    EntryKind<Entry>::Name(*this)->SetFocus();
 }
 
-void umlClassDlg::OnDeleteAttribute(wxCommandEvent&) {
-    if (selAttribute == -1)
-        return;
-    attributes.erase(attributes.begin() + selAttribute);
-    FillAttributeList();
-    selAttribute = -1;
-    ShowAttribute();
-}
-
-void umlClassDlg::OnAttributeUp(wxCommandEvent&) {
-    MoveEntry(attributes, attributeList, selAttribute, -1);
-}
-
-void umlClassDlg::OnAttributeDown(wxCommandEvent&) {
-    MoveEntry(attributes, attributeList, selAttribute, +1);
-}
-
-void umlClassDlg::OnDuplicateAttribute(wxCommandEvent&) {
-    if (selAttribute == -1)
-        return;
-    CommitAttribute();
-    DeselectRow(attributeList, selAttribute);
-    const umlAttribute copy = attributes[selAttribute];
-    attributes.push_back(copy);
-    selAttribute = static_cast<int>(attributes.size()) - 1;
-    FillAttributeList();
-    ShowAttribute();
-}
-
-// The operation list.
-
-std::vector<umlParameter>& umlClassDlg::Parameters() {
-    return operations[selOperation].params;
-}
-
-void umlClassDlg::FillOperationList() {
-    operationList->Clear();
-    for (const umlOperation& operation : operations)
-        operationList->Append(myToGui(operation.name) + "()");
-}
-
-void umlClassDlg::ShowOperation() {
-    operationNameText->Clear();
-    for (wxComboBox* combo :
-         {operationReturnTypeCombo, operationStereotypeCombo, operationConstraintCombo})
-        umlClearCombo(combo);
-    operationVisibilityRadio->SetSelection(0);
-    for (wxCheckBox* check : {operationClassScopeCheck, operationAbstractCheck, showParametersCheck,
-                              showParamTypesCheck})
-        check->SetValue(false);
-    operationDescriptionText->Clear();
-    const bool selected = selOperation != -1;
-    if (selected) {
-        const umlOperation& op = operations[selOperation];
-        operationNameText->SetValue(myToGui(op.name));
-        operationReturnTypeCombo->SetValue(myToGui(op.type));
-        operationStereotypeCombo->SetValue(myToGui(op.stereotype));
-        operationConstraintCombo->SetValue(myToGui(op.constraint));
-        operationClassScopeCheck->SetValue(op.classScope);
-        operationAbstractCheck->SetValue(op.abstract);
-        showParametersCheck->SetValue(op.showP);
-        showParamTypesCheck->SetValue(op.showPT);
-        if (op.visibility >= 0 && op.visibility < 4)
-            operationVisibilityRadio->SetSelection(op.visibility);
-        operationDescriptionText->SetValue(myToGui(op.description));
-        SelectRow(operationList, selOperation);
-    }
-    for (wxWindow* input : std::initializer_list<wxWindow*>{
-             operationReturnTypeCombo, operationStereotypeCombo, operationConstraintCombo,
-             operationVisibilityRadio, showParametersCheck, operationClassScopeCheck,
-             operationAbstractCheck})
-        input->Enable(selected);
-    showParamTypesCheck->Enable(showParametersCheck->GetValue());
-    ApplyReadOnly(false);
-}
-
-void umlClassDlg::CommitOperation() {
-    if (selOperation == -1)
-        return;
-    umlOperation& op = operations[selOperation];
-    op.type = umlTrimmedRight(operationReturnTypeCombo->GetValue());
-    op.stereotype = umlTrimmedRight(operationStereotypeCombo->GetValue());
-    op.constraint = umlTrimmedRight(operationConstraintCombo->GetValue());
-    op.classScope = operationClassScopeCheck->GetValue();
-    op.abstract = operationAbstractCheck->GetValue();
-    // An abstract operation belongs to the instances.
-    if (op.abstract) {
-        op.classScope = false;
-        operationClassScopeCheck->SetValue(false);
-    }
-    op.showP = showParametersCheck->GetValue();
-    op.showPT = showParamTypesCheck->GetValue();
-    op.visibility = operationVisibilityRadio->GetSelection();
-    op.description = myFromGui(operationDescriptionText->GetValue());
-}
-
-void umlClassDlg::OnOperationSelected(wxCommandEvent&) {
-    CommitOperation();
-    CommitParameter();
-    selOperation = operationList->GetSelection();
-    ShowOperation();
-    FillParameterList();
-    selParameter = selOperation == -1 || Parameters().empty() ? -1 : 0;
-    ShowParameter();
-}
-
-void umlClassDlg::OnAddOperation(wxCommandEvent&) {
-    CommitOperation();
-    CommitParameter();
-    DeselectRow(operationList, selOperation);
-    selOperation = -1;
-    selParameter = -1;
-    ShowOperation();
-    FillParameterList();
-    ShowParameter();
-    operationNotebook->SetSelection(0);
-    operationNameText->SetFocus();
-}
-
-void umlClassDlg::OnConfirmOperation(wxCommandEvent&) {
-    const wxString text = operationNameText->GetValue();
-    if (text.empty())
+// Names change only here: a new entry when none is selected, else the selected one renamed;
+// its other inputs stay as typed until the next commit.
+template <class Entry> void umlClassDlg::ConfirmEntry() {
+    using Kind = EntryKind<Entry>;
+    std::vector<Entry>* entries = Entries<Entry>();
+    const wxString text = Kind::Name(*this)->GetValue();
+    if (!entries || text.empty())
         return;
     const std::string name = myFromGui(text);
-    if (selOperation == -1) {
-        operations.push_back(umlOperation(name.c_str()));
-        selOperation = static_cast<int>(operations.size()) - 1;
-        ShowOperation();
+    int& selected = Kind::Selected(*this);
+    if (selected == -1) {
+        entries->push_back(Entry(name.c_str()));
+        selected = static_cast<int>(entries->size()) - 1;
+        ShowEntry<Entry>();
     } else {
-        operations[selOperation].name = name;
+        (*entries)[selected].name = name;
     }
-    FillOperationList();
-    SelectRow(operationList, selOperation);
+    FillList<Entry>();
+    SelectRow(Kind::List(*this), selected);
 }
 
-void umlClassDlg::OnDeleteOperation(wxCommandEvent&) {
-    if (selOperation == -1)
+template <class Entry> void umlClassDlg::DeleteEntry() {
+    using Kind = EntryKind<Entry>;
+    std::vector<Entry>* entries = Entries<Entry>();
+    int& selected = Kind::Selected(*this);
+    if (!entries || selected == -1)
         return;
-    operations.erase(operations.begin() + selOperation);
-    FillOperationList();
-    selOperation = -1;
-    ShowOperation();
-    FillParameterList();
-    selParameter = -1;
-    ShowParameter();
+    entries->erase(entries->begin() + selected);
+    selected = -1;
+    FillList<Entry>();
+    ShowSelection<Entry>(SelectionChange::other);
 }
 
-void umlClassDlg::OnOperationUp(wxCommandEvent&) {
-    MoveEntry(operations, operationList, selOperation, -1);
-}
-
-void umlClassDlg::OnOperationDown(wxCommandEvent&) {
-    MoveEntry(operations, operationList, selOperation, +1);
-}
-
-void umlClassDlg::OnDuplicateOperation(wxCommandEvent&) {
-    if (selOperation == -1)
+template <class Entry> void umlClassDlg::DuplicateEntry() {
+    if (!SelectedEntry<Entry>())
         return;
-    CommitOperation();
-    CommitParameter();
-    DeselectRow(operationList, selOperation);
-    const umlOperation copy = operations[selOperation];
-    operations.push_back(copy);
-    selOperation = static_cast<int>(operations.size()) - 1;
-    FillOperationList();
-    ShowOperation();
-    FillParameterList();
-    selParameter = -1;
-    ShowParameter();
+    CommitEntry<Entry>();
+    DeselectRow(EntryKind<Entry>::List(*this), EntryKind<Entry>::Selected(*this));
+    AppendEntry<Entry>(*SelectedEntry<Entry>());
 }
 
 void umlClassDlg::OnFromSuperclasses(wxCommandEvent&) {
@@ -463,15 +473,7 @@ void umlClassDlg::OnFromSuperclasses(wxCommandEvent&) {
     element->GetInheritedOperations(inherited, signatures, false);
     if (inherited.empty())
         return;
-    CommitOperation();
-    CommitParameter();
-    DeselectRow(operationList, selOperation);
-    selOperation = -1;
-    selParameter = -1;
-    ShowOperation();
-    FillParameterList();
-    ShowParameter();
-    operationNotebook->SetSelection(0);
+    BeginNewEntry<umlOperation>();
 
     wxArrayString choices;
     for (const std::string& signature : signatures)
@@ -480,104 +482,10 @@ void umlClassDlg::OnFromSuperclasses(wxCommandEvent&) {
                                               this, -1, -1, false, 350, 250);
     if (chosen < 0 || chosen >= static_cast<int>(inherited.size()))
         return;
-    const umlOperation copy = *inherited[chosen];
-    operations.push_back(copy);
-    FillOperationList();
-    selOperation = static_cast<int>(operations.size()) - 1;
-    SelectRow(operationList, selOperation);
-    ShowOperation();
-    FillParameterList();
-    ShowParameter();
+    AppendEntry<umlOperation>(*inherited[chosen]);
 }
 
-// The parameter list of the selected operation.
-
-void umlClassDlg::FillParameterList() {
-    parameterList->Clear();
-    if (selOperation == -1) {
-        selParameter = -1;
-        return;
-    }
-    for (const umlParameter& parameter : Parameters())
-        parameterList->Append(myToGui(parameter.name));
-}
-
-void umlClassDlg::ShowParameter() {
-    parameterNameText->Clear();
-    umlClearCombo(parameterTypeCombo);
-    umlClearCombo(parameterDefaultCombo);
-    if (selOperation != -1 && selParameter != -1) {
-        const umlParameter& p = Parameters()[selParameter];
-        parameterNameText->SetValue(myToGui(p.name));
-        parameterTypeCombo->SetValue(myToGui(p.type));
-        parameterDefaultCombo->SetValue(myToGui(p.defValue));
-        SelectRow(parameterList, selParameter);
-    }
-    parameterTypeCombo->Enable(selParameter != -1);
-    parameterDefaultCombo->Enable(selParameter != -1);
-    ApplyReadOnly(false);
-}
-
-void umlClassDlg::CommitParameter() {
-    if (selOperation == -1 || selParameter == -1)
-        return;
-    umlParameter& p = Parameters()[selParameter];
-    p.type = umlTrimmedRight(parameterTypeCombo->GetValue());
-    p.defValue = umlTrimmedRight(parameterDefaultCombo->GetValue());
-}
-
-void umlClassDlg::OnParameterSelected(wxCommandEvent&) {
-    CommitParameter();
-    selParameter = selOperation == -1 ? -1 : parameterList->GetSelection();
-    ShowParameter();
-}
-
-void umlClassDlg::OnAddParameter(wxCommandEvent&) {
-    if (selOperation == -1)
-        return;
-    CommitParameter();
-    DeselectRow(parameterList, selParameter);
-    selParameter = -1;
-    ShowParameter();
-    parameterNameText->SetFocus();
-}
-
-void umlClassDlg::OnConfirmParameter(wxCommandEvent&) {
-    const wxString text = parameterNameText->GetValue();
-    if (selOperation == -1 || text.empty())
-        return;
-    const std::string name = myFromGui(text);
-    std::vector<umlParameter>& params = Parameters();
-    if (selParameter == -1) {
-        params.push_back(umlParameter(name.c_str()));
-        selParameter = static_cast<int>(params.size()) - 1;
-        ShowParameter();
-    } else {
-        params[selParameter].name = name;
-    }
-    FillParameterList();
-    SelectRow(parameterList, selParameter);
-}
-
-void umlClassDlg::OnDeleteParameter(wxCommandEvent&) {
-    if (selOperation == -1 || selParameter == -1)
-        return;
-    std::vector<umlParameter>& params = Parameters();
-    params.erase(params.begin() + selParameter);
-    selParameter = -1;
-    FillParameterList();
-    ShowParameter();
-}
-
-void umlClassDlg::OnParameterUp(wxCommandEvent&) {
-    if (selOperation != -1)
-        MoveEntry(Parameters(), parameterList, selParameter, -1);
-}
-
-void umlClassDlg::OnParameterDown(wxCommandEvent&) {
-    if (selOperation != -1)
-        MoveEntry(Parameters(), parameterList, selParameter, +1);
-}
+// The parameter display options.
 
 void umlClassDlg::OnShowParameters(wxCommandEvent&) {
     const bool on = showParametersCheck->GetValue();

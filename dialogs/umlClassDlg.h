@@ -41,47 +41,61 @@ private:
     // Locks or unlocks the inputs; without force, only a read-only document changes anything.
     void ApplyReadOnly(bool force);
 
-    void FillAttributeList();
-    void ShowAttribute();
-    void CommitAttribute();
-    void FillOperationList();
-    void ShowOperation();
-    void CommitOperation();
-    void FillParameterList();
-    void ShowParameter();
-    void CommitParameter();
+    // One list editor serves the attribute, operation and parameter lists, templated on the
+    // entry; EntryKind<Entry> says what differs: the list's controls, a row's text, the detail
+    // inputs and what hangs on the selected entry (an operation's parameter list).
+    template <class Entry> struct EntryKind;
+    // What happened to a list's selection, for what hangs on the selected entry.
+    enum class SelectionChange { chosen, adding, other };
+
+    // The entries of a list, or nullptr where there are none to edit (parameters without an
+    // operation), and its selected entry, or nullptr.
+    template <class Entry> std::vector<Entry>* Entries();
+    template <class Entry> Entry* SelectedEntry();
+    template <class Entry> void FillList();
+    template <class Entry> void ShowEntry();
+    template <class Entry> void CommitEntry();
+    // Shows the selected entry and what hangs on it.
+    template <class Entry> void ShowSelection(SelectionChange change);
+    // Refills the list and selects its first entry (where first is true and there is one) or none.
+    template <class Entry> void RefillList(bool first);
+    template <class Entry> void BeginNewEntry();
+    template <class Entry> void AppendEntry(Entry entry);
+    template <class Entry> void MoveSelected(int by);
+
+    template <class Entry> void EntrySelected();
+    template <class Entry> void AddEntry();
+    template <class Entry> void ConfirmEntry();
+    template <class Entry> void DeleteEntry();
+    template <class Entry> void DuplicateEntry();
 
     void OnMainPageChanged(wxBookCtrlEvent& event);
     void OnOperationPageChanged(wxBookCtrlEvent& event);
 
-    void OnAttributeSelected(wxCommandEvent& event);
-    void OnAddAttribute(wxCommandEvent& event);
-    void OnConfirmAttribute(wxCommandEvent& event);
-    void OnDeleteAttribute(wxCommandEvent& event);
-    void OnAttributeUp(wxCommandEvent& event);
-    void OnAttributeDown(wxCommandEvent& event);
-    void OnDuplicateAttribute(wxCommandEvent& event);
-
-    void OnOperationSelected(wxCommandEvent& event);
-    void OnAddOperation(wxCommandEvent& event);
-    void OnConfirmOperation(wxCommandEvent& event);
-    void OnDeleteOperation(wxCommandEvent& event);
-    void OnOperationUp(wxCommandEvent& event);
-    void OnOperationDown(wxCommandEvent& event);
-    void OnDuplicateOperation(wxCommandEvent& event);
+    // The handlers of the three lists run the one list editor on their kind of entry.
+    void OnAttributeSelected(wxCommandEvent&) { EntrySelected<umlAttribute>(); }
+    void OnOperationSelected(wxCommandEvent&) { EntrySelected<umlOperation>(); }
+    void OnParameterSelected(wxCommandEvent&) { EntrySelected<umlParameter>(); }
+    void OnAddAttribute(wxCommandEvent&) { AddEntry<umlAttribute>(); }
+    void OnAddOperation(wxCommandEvent&) { AddEntry<umlOperation>(); }
+    void OnAddParameter(wxCommandEvent&) { AddEntry<umlParameter>(); }
+    void OnConfirmAttribute(wxCommandEvent&) { ConfirmEntry<umlAttribute>(); }
+    void OnConfirmOperation(wxCommandEvent&) { ConfirmEntry<umlOperation>(); }
+    void OnConfirmParameter(wxCommandEvent&) { ConfirmEntry<umlParameter>(); }
+    void OnDeleteAttribute(wxCommandEvent&) { DeleteEntry<umlAttribute>(); }
+    void OnDeleteOperation(wxCommandEvent&) { DeleteEntry<umlOperation>(); }
+    void OnDeleteParameter(wxCommandEvent&) { DeleteEntry<umlParameter>(); }
+    void OnAttributeUp(wxCommandEvent&) { MoveSelected<umlAttribute>(-1); }
+    void OnOperationUp(wxCommandEvent&) { MoveSelected<umlOperation>(-1); }
+    void OnParameterUp(wxCommandEvent&) { MoveSelected<umlParameter>(-1); }
+    void OnAttributeDown(wxCommandEvent&) { MoveSelected<umlAttribute>(+1); }
+    void OnOperationDown(wxCommandEvent&) { MoveSelected<umlOperation>(+1); }
+    void OnParameterDown(wxCommandEvent&) { MoveSelected<umlParameter>(+1); }
+    void OnDuplicateAttribute(wxCommandEvent&) { DuplicateEntry<umlAttribute>(); }
+    void OnDuplicateOperation(wxCommandEvent&) { DuplicateEntry<umlOperation>(); }
     void OnFromSuperclasses(wxCommandEvent& event);
-
-    void OnParameterSelected(wxCommandEvent& event);
-    void OnAddParameter(wxCommandEvent& event);
-    void OnConfirmParameter(wxCommandEvent& event);
-    void OnDeleteParameter(wxCommandEvent& event);
-    void OnParameterUp(wxCommandEvent& event);
-    void OnParameterDown(wxCommandEvent& event);
     void OnShowParameters(wxCommandEvent& event);
     void OnShowParamTypes(wxCommandEvent& event);
-
-    // The parameters of the selected operation; only while one is selected.
-    std::vector<umlParameter>& Parameters();
 
     wxDECLARE_EVENT_TABLE();
 };

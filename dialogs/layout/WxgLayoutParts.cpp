@@ -74,8 +74,14 @@ wxBoxSizer* WxgRoleSizer(wxWindow* page, wxStaticText* classLabel, wxComboBox* r
 }
 
 wxComboBox* WxgDropDown(wxWindow* parent, const wxArrayString& choices) {
-    return new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, choices,
+    return new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, WxgComboSize(), choices,
                           wxCB_DROPDOWN);
+}
+
+wxSize WxgComboSize() {
+    // GTK sizes a combo for four characters; where a combo keeps its own width it gets the
+    // width other toolkits give it, room for a type name or a multiplicity.
+    return wxSize(100, -1);
 }
 
 wxArrayString WxgMultiplicities() {

@@ -47,6 +47,8 @@ wxBoxSizer* WxgRoleSizer(wxWindow* page, wxStaticText* classLabel, wxComboBox* r
 
 // An editable, unsorted combo with an empty value and the given choices.
 wxComboBox* WxgDropDown(wxWindow* parent, const wxArrayString& choices = wxArrayString());
+// The size every drop-down combo is created with.
+wxSize WxgComboSize();
 
 // The choices of a multiplicity combo, in the order offered.
 wxArrayString WxgMultiplicities();

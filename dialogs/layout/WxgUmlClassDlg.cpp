@@ -5,6 +5,7 @@
 
 #include <wx/sizer.h>
 
+#include "dialogs/layout/WxgLayoutParts.h"
 #include "resources/umlImages.h"
 
 namespace {
@@ -17,7 +18,7 @@ wxPanel* NewPanel(wxWindow* parent) {
 }
 
 wxComboBox* NewCombo(wxWindow* parent, int n = 0, const wxString* choices = nullptr) {
-    return new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, n, choices,
+    return new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, WxgComboSize(), n, choices,
                           wxCB_DROPDOWN);
 }
 

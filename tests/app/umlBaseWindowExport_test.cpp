@@ -1,9 +1,12 @@
 // Pictures of a diagram window: the diagram picture, the snapshot, rotation and the files.
+#include <wx/filefn.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
 #include <wx/scrolwin.h>
 
 #include "app/umlWindowIds.h"
 #include "classdiagram/umlRect.h"
+#include "support/modalScript.h"
 #include "windowFixture.h"
 
 namespace {
@@ -86,4 +89,75 @@ TEST_F(umlBaseWindowExportTest, TheExtensionIsAddedWhereTheNameLacksIt) {
     ASSERT_TRUE(window->GetDocument()->SaveAs(saved.c_str()));
     Command(ID_EXPORT_JPEG);
     EXPECT_EQ(asked.back().defaultName, wxString::FromUTF8(dir.File("plan.final")));
+}
+
+TEST_F(umlBaseWindowExportTest, EveryPictureCommandRefusesATooLargeDiagramWithAMessage) {
+    struct Row {
+        const char* name;
+        wxPoint from, to;
+    } rows[] = {{"too wide", {50, 20}, {20050, 60}},
+                {"too tall", {50, 20}, {150, 17000}},
+                {"too many pixels", {0, 0}, {9000, 9000}}};
+    bool printed = false;
+    gPromptHooks.runPrinter = [&](wxWindow*, wxPrintout*, const wxPrintDialogData&) {
+        return printed = true;
+    };
+    TempDir dir;
+    answer = wxString::FromUTF8(dir.File("pic"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        frame->SetRect(row.from, row.to);
+        EXPECT_FALSE(window->RenderDiagram().IsOk());
+        for (int command : {int(ID_EXPORT_JPEG), int(ID_EXPORT_BMP_ROTATED),
+                            int(ID_COPY_TO_CLIPBOARD), int(wxID_PRINT)}) {
+            if (command == ID_COPY_TO_CLIPBOARD)
+                Command(wxID_SELECTALL);
+            wxString message;
+            ModalScript script;
+            script.AnswerMessage(&message, wxID_OK);
+            Command(command);
+            EXPECT_TRUE(message.StartsWith("The diagram is too large for a picture")) << command;
+            frame->Select(false);
+            window->UpdateSelectionState(false);
+        }
+    }
+    EXPECT_TRUE(asked.empty()) << "refused before a file is asked for";
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(wxFileExists(answer + ".jpg"));
+    EXPECT_FALSE(wxFileExists(answer + ".bmp"));
+}
+
+TEST_F(umlBaseWindowExportTest, ADiagramLeftOfAndAboveTheOriginStillGivesAPicture) {
+    frame->SetRect(wxPoint(-400, -300), wxPoint(-300, -260));
+    // The whole diagram is pictured from the origin on: nothing of it, but a real bitmap.
+    const wxBitmap whole = window->RenderDiagram();
+    ASSERT_TRUE(whole.IsOk());
+    EXPECT_GT(whole.GetWidth(), 0);
+    EXPECT_GT(whole.GetHeight(), 0);
+    // Selected, it is pictured whole.
+    frame->Select(true);
+    const wxBitmap picture = window->RenderDiagram();
+    ASSERT_TRUE(picture.IsOk());
+    const int margin = (picture.GetWidth() - 101) / 2;
+    EXPECT_GT(margin, 5);
+    EXPECT_EQ(picture.GetHeight(), 41 + 2 * margin);
+    EXPECT_LT(picture.ConvertToImage().GetRed(margin, margin + 20), 100);
+}
+
+TEST_F(umlBaseWindowExportTest, APictureThatCannotBeWrittenSaysWhy) {
+    TempDir dir;
+    // A folder of that name cannot be replaced by the picture.
+    const std::string blocked = dir.File("dir.jpg");
+    ASSERT_TRUE(wxMkdir(wxString::FromUTF8(blocked)));
+    for (const std::string& path : {dir.File("missing/pic.jpg"), blocked}) {
+        SCOPED_TRACE(path);
+        answer = wxString::FromUTF8(path);
+        wxString message;
+        ModalScript script;
+        script.AnswerMessage(&message, wxID_OK);
+        Command(ID_EXPORT_JPEG);
+        EXPECT_TRUE(message.StartsWith(answer + " could not be saved:\n")) << message;
+        EXPECT_GT(message.length(), answer.length() + 22) << "the reason is given";
+    }
+    EXPECT_TRUE(wxDirExists(wxString::FromUTF8(blocked)));
 }

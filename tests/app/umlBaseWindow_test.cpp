@@ -78,10 +78,7 @@ TEST_F(umlBaseWindowDocTest, CloseAsksBeforeLosingChanges) {
     wxString message;
     {
         ModalScript script;
-        script.Then([&](wxDialog* dialog) {
-            message = static_cast<wxMessageDialog*>(dialog)->GetMessage();
-            return wxID_CANCEL;
-        });
+        script.AnswerMessage(&message, wxID_CANCEL);
         Command(wxID_CLOSE);
     }
     EXPECT_EQ(message, "Modifications pending. Save?" + wxString(' ', title.length()));
@@ -210,10 +207,7 @@ TEST_F(umlBaseWindowDocTest, AFailedSaveAsSaysWhyAndKeepsTheOldName) {
     wxString message;
     {
         ModalScript script;
-        script.Then([&](wxDialog* dialog) {
-            message = static_cast<wxMessageDialog*>(dialog)->GetMessage();
-            return wxID_OK;
-        });
+        script.AnswerMessage(&message, wxID_OK);
         EXPECT_FALSE(window->SaveAs());
     }
     EXPECT_NE(message.Find("new.kcd could not be saved"), wxNOT_FOUND);

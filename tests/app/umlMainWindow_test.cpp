@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,14 @@
 #include <wx/config.h>
 #include <wx/fileconf.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/tipdlg.h>
+#include <wx/toolbar.h>
 
 #include "app/myTipProvider.h"
 #include "app/umlBaseCanvas.h"
@@ -176,7 +179,11 @@ TEST_F(umlMainWindowTest, StartsWithTheTreeMenusStatusBarAndANewClassDiagram) {
     EXPECT_EQ(frame->GetCurrentDocument(), Shown());
     EXPECT_EQ(tree->GetSelection(), frame->GetCurrentItem());
     EXPECT_EQ(Title(), "Plotra - Class Diagram: Untitled");
-    EXPECT_EQ(frame->GetSize(), wxSize(550, 450));
+    // A first start opens 450 high and at least 550 wide, wide enough for the whole tool bar.
+    EXPECT_EQ(frame->GetSize().y, 450);
+    EXPECT_GE(frame->GetSize().x, 550);
+    const wxToolBar* toolBar = frame->GetCurrentWindow()->GetToolBar();
+    EXPECT_GE(toolBar->GetSize().x, toolBar->GetBestSize().x);
 
     wxSplitterWindow* splitter = frame->GetSplitter();
     EXPECT_EQ(splitter->GetWindow1(), tree);
@@ -344,12 +351,14 @@ TEST_F(umlMainWindowTest, ReadsTheGeneralSettingsAtStartAndWritesThemAtExit) {
 
 TEST_F(umlMainWindowTest, WritesEveryGeneralKeyWithItsDefaultOnAFirstExit) {
     Start();
+    const int width = frame->GetSize().x;
     Stop();
     wxFileConfig written("Plotra", "", wxString::FromUTF8(config.Path()), "",
                          wxCONFIG_USE_LOCAL_FILE);
     written.SetPath("/General");
     EXPECT_EQ(written.GetNumberOfEntries(), 6u);
-    EXPECT_EQ(written.ReadLong("Default Width", 0), 550);
+    EXPECT_EQ(written.ReadLong("Default Width", 0), width);
+    EXPECT_GE(width, 550);
     EXPECT_EQ(written.ReadLong("Default Height", 0), 450);
     EXPECT_TRUE(written.ReadBool("Use Colors", false));
     EXPECT_FALSE(written.ReadBool("Resizeable Dialogs", true));
@@ -866,6 +875,60 @@ TEST_F(umlMainWindowProjectTest, OpenCancelledLeavesTheDocumentsClosedAndTheProj
     EXPECT_EQ(frame->GetProject(), nullptr);
 }
 
+TEST_F(umlMainWindowProjectTest, OpeningAProjectThroughFileOpenAsksAboutTheModifiedOne) {
+    WriteClassDiagram(dir, "a.kcd", "A");
+    const std::string other = dir.Write(
+        "p.kpj", "<project><title>P</title><diagrams><diagram>a.kcd</diagram></diagrams></project>");
+    Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
+    {
+        ModalScript script;
+        Name(script, "Web");
+        Command(ID_PROJECT_CREATE);
+    }
+    Command(ID_ADD_TO_PROJECT);
+    for (int answer : {wxCANCEL, wxNO}) {
+        wxString message;
+        ModalScript script;
+        script.AnswerMessage(&message, answer == wxCANCEL ? wxID_CANCEL : wxID_NO);
+        answers = {wxString::FromUTF8(other)};
+        Command(wxID_OPEN);
+        EXPECT_TRUE(message.StartsWith("Project has been modified. Save?")) << message;
+        EXPECT_EQ(frame->GetProjectName(), answer == wxCANCEL ? "Web" : "P");
+    }
+    EXPECT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(umlMainWindowProjectTest, AFailedProjectSaveAsSaysWhyAndKeepsTheOldFile) {
+    Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
+    {
+        ModalScript script;
+        Name(script, "A|B (*.kcd)");
+        Command(ID_PROJECT_CREATE);
+    }
+    Command(ID_ADD_TO_PROJECT);
+    answers = {wxString::FromUTF8(dir.File("web"))};
+    Command(ID_PROJECT_SAVE);
+    ASSERT_EQ(questions.size(), 1u);
+    // The title cannot add a filter of its own.
+    EXPECT_EQ(questions[0].wildcard, "A/B (*.kcd) (*.kpj)|*.kpj");
+    const std::string saved = dir.File("web.kpj");
+    ASSERT_EQ(frame->GetProject()->GetFileName(), saved);
+
+    Command(ID_REMOVE_FROM_PROJECT);
+    answers = {wxString::FromUTF8(dir.File("missing/other.kpj"))};
+    wxString message;
+    {
+        ModalScript script;
+        script.AnswerMessage(&message, wxID_OK);
+        Command(ID_PROJECT_SAVE_AS);
+    }
+    EXPECT_NE(message.Find("other.kpj could not be saved"), wxNOT_FOUND) << message;
+    EXPECT_NE(message.Find(wxSysErrorMsgStr(ENOENT)), wxNOT_FOUND) << message;
+    EXPECT_EQ(frame->GetProject()->GetFileName(), saved);
+    EXPECT_TRUE(frame->GetProject()->IsModified());
+    EXPECT_NE(ReadBytes(saved).find("<diagram>shop.kcd</diagram>"), std::string::npos);
+}
+
 } // namespace
 
 namespace {
@@ -890,6 +953,30 @@ TEST_F(umlMainWindowTest, ExportsDocumentationAsAPageWithItsPictureNamedAfterThe
     EXPECT_NE(page.find("width=\"" + std::to_string(picture.GetWidth()) + "\""), std::string::npos);
     EXPECT_GT(picture.GetWidth(), 20);
     EXPECT_FALSE(Shown()->IsModified());
+}
+
+TEST_F(umlMainWindowTest, DocumentationThatCannotBeWrittenSaysWhichFileAndWhy) {
+    Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
+    // The picture's folder is missing: nothing is written. A folder named like the page: the
+    // picture is written, the page is not.
+    ASSERT_TRUE(wxMkdir(myToGui(dir.File("page.htm"))));
+    struct Row {
+        std::string answer, failed;
+    } rows[] = {{dir.File("missing/shop.htm"), dir.File("missing/shop.htm.jpg")},
+                {dir.File("page.htm"), dir.File("page.htm")}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.answer);
+        answers = {myToGui(row.answer)};
+        wxString message;
+        ModalScript script;
+        script.AnswerMessage(&message, wxID_OK);
+        wxCommandEvent event(wxEVT_MENU, ID_EXPORT_HTML);
+        frame->GetCurrentWindow()->GetEventHandler()->ProcessEvent(event);
+        Drain();
+        EXPECT_TRUE(message.StartsWith(myToGui(row.failed) + " could not be saved:")) << message;
+    }
+    EXPECT_FALSE(wxFileExists(myToGui(dir.File("missing/shop.htm"))));
+    EXPECT_TRUE(wxFileExists(myToGui(dir.File("page.htm.jpg"))));
 }
 
 } // namespace

@@ -90,6 +90,18 @@ TEST(umlProject, SavesOnlyWhenModifiedAndNeverWithoutAFileName) {
     const std::string blocked = dir.Write("file", "") + "/p.kpj";
     EXPECT_FALSE(project.SaveAs(blocked.c_str()));
     EXPECT_TRUE(project.IsModified());
+    EXPECT_TRUE(project.GetFileName().empty());
+
+    // A failed Save As leaves the project with the file it was saved to before.
+    const std::string saved = dir.Path() + "/p.kpj";
+    ASSERT_TRUE(project.SaveAs(saved.c_str()));
+    const std::string before = ReadBytes(saved);
+    project.Add(&a);
+    project.Remove(&a);
+    EXPECT_FALSE(project.SaveAs(blocked.c_str()));
+    EXPECT_EQ(project.GetFileName(), saved);
+    EXPECT_TRUE(project.IsModified());
+    EXPECT_EQ(ReadBytes(saved), before);
 }
 
 struct LoadCase {
@@ -98,6 +110,7 @@ struct LoadCase {
     bool loads;
     std::string title;
     std::vector<std::string> members; // bare names are in the project's folder
+    bool keepsFileName = true;          // false: Save must never write over the file
 };
 
 class umlProjectLoad : public ::testing::TestWithParam<LoadCase> {};
@@ -111,6 +124,7 @@ TEST_P(umlProjectLoad, ReadsWhatItCanAndRefusesTheRest) {
     if (!row.loads)
         return;
     EXPECT_EQ(project.GetTitle(), row.title);
+    EXPECT_EQ(project.GetFileName(), row.keepsFileName ? path : std::string());
     std::vector<std::string> expected;
     for (const std::string& member : row.members)
         expected.push_back(member.find('/') == std::string::npos ? dir.Path() + "/" + member
@@ -134,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "T",
                  {"c.kad"}},
-        LoadCase{"NotAProject", "<diagram><title>D</title></diagram>", true, "", {}},
+        LoadCase{"NotAProject", "<diagram><title>D</title></diagram>", true, "", {}, false},
         LoadCase{"NoTitleText", "<project><title/></project>", true, "", {}},
         LoadCase{"WindowsLineEnds",
                  "<project>\r\n<title>T</title>\r\n<diagrams>\r\n<diagram>a.kcd</diagram>\r\n"

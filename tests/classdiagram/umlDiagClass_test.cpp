@@ -1,4 +1,5 @@
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -200,6 +201,18 @@ TEST_F(umlDiagClassTest, SavedDiagramLoadsBackEqual) {
     EXPECT_EQ(loaded.valuesFileName, "types.kvl");
     EXPECT_EQ(loaded.GetFileName(), path);
     EXPECT_EQ(gCdFileVersion, "3.2");
+}
+
+// The diagram the README pictures is meant to show every kind of element.
+TEST_F(umlDiagClassTest, TheExampleDiagramHoldsEveryKindOfElement) {
+    ASSERT_TRUE(doc.Load(TestData("../../docs/shop.kcd").c_str()));
+    EXPECT_EQ(doc.GetTitle(), "Shop");
+    std::set<int> kinds;
+    for (myDrawable* element : doc.GetObjects())
+        if (umlObj* obj = umlToCdObj(dynamic_cast<myLoBase*>(element)))
+            kinds.insert(obj->type);
+    EXPECT_EQ(kinds, (std::set<int>{cdClass, cdGen, cdDep, cdAss, cdAgg, cdNote, cdNoteLink, cdText,
+                                    cdPackage, cdRect}));
 }
 
 TEST_F(umlDiagClassTest, AnEmptyValuesFileNameIsWrittenAsAnEmptyElement) {

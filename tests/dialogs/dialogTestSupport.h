@@ -10,6 +10,7 @@
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include "classdiagram/umlDiagClass.h"
@@ -29,6 +30,17 @@ public:
     mutable umlDiagClass document;
     bool shown = true;
 };
+
+// A dialog opens at its given size, or larger where its controls need more room, and shows
+// every control whole.
+inline void ExpectGivenSizeOrAsNeeded(wxWindow* dialog, wxSize given) {
+    const wxSize needed = dialog->GetSizer()->CalcMin();
+    const wxSize client = dialog->GetClientSize();
+    EXPECT_TRUE(client.x >= needed.x && client.y >= needed.y)
+        << client.x << "x" << client.y << " for contents of " << needed.x << "x" << needed.y;
+    given.IncTo(dialog->GetBestSize());
+    EXPECT_EQ(dialog->GetSize(), given);
+}
 
 inline void Send(wxWindow* control, wxEventType type, int value = 0) {
     wxCommandEvent event(type, control->GetId());

@@ -24,7 +24,7 @@ TEST_F(umlAggDlgTest, ShowsContainerAndContaineeAndStoresEveryField) {
     agg->description = "d";
     EXPECT_TRUE(Run(dialog, agg, [&] {
         EXPECT_EQ(dialog->GetTitle(), "Aggregation Definition");
-        EXPECT_EQ(dialog->GetSize(), wxSize(350, 280));
+        ExpectGivenSizeOrAsNeeded(dialog, wxSize(350, 280));
         EXPECT_EQ(dialog->notebook->GetPageText(1), "Container");
         EXPECT_EQ(dialog->containerClassLabel->GetLabelText(), "Whole");
         EXPECT_EQ(dialog->containeeClassLabel->GetLabelText(), "Part");

@@ -27,7 +27,7 @@ TEST_F(umlAssDlgTest, ANewAssociationShowsBlanksAndComesBackUnchanged) {
     dialog->notebook->SetSelection(2);
     EXPECT_TRUE(Run(dialog, ass, [&] {
         EXPECT_EQ(dialog->GetTitle(), "Association Definition");
-        EXPECT_EQ(dialog->GetSize(), wxSize(350, 260));
+        ExpectGivenSizeOrAsNeeded(dialog, wxSize(350, 260));
         EXPECT_EQ(dialog->notebook->GetSelection(), 0);
         EXPECT_EQ(dialog->notebook->GetPageText(1), "Role A");
         EXPECT_EQ(dialog->roleAClassLabel->GetLabelText(), "Customer");

@@ -13,7 +13,7 @@ TEST_F(umlDepDlgTest, NamesBothEndsAndOffersTheDependencyLists) {
     umlDepDlg* dialog = Make<umlDepDlg>();
     EXPECT_TRUE(Run(dialog, dep, [&] {
         EXPECT_EQ(dialog->GetTitle(), "Dependency Definition");
-        EXPECT_EQ(dialog->GetSize(), wxSize(350, 280));
+        ExpectGivenSizeOrAsNeeded(dialog, wxSize(350, 280));
         EXPECT_EQ(dialog->fromNameLabel->GetLabelText(), "Client");
         EXPECT_EQ(dialog->toNameLabel->GetLabelText(), "Services");
         EXPECT_EQ(dialog->toNameLabel->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);

@@ -15,7 +15,7 @@ TEST_F(umlGenDlgTest, NamesSuperclassAndSubclassAndOffersTheGeneralizationLists)
     EXPECT_TRUE(Run(dialog, gen, [&] {
         EXPECT_EQ(dialog->GetTitle(), "Generalization Definition");
         EXPECT_EQ(dialog->GetPosition(), wxPoint(130, 110));
-        EXPECT_EQ(dialog->GetSize(), wxSize(320, 200));
+        ExpectGivenSizeOrAsNeeded(dialog, wxSize(320, 200));
         EXPECT_EQ(dialog->superclassNameLabel->GetLabelText(), "Vehicle & Co");
         EXPECT_EQ(dialog->subclassNameLabel->GetLabelText(), "Car");
         EXPECT_EQ(dialog->superclassNameLabel->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);

@@ -10,7 +10,7 @@ TEST_F(umlPackageDlgTest, OpensWithTheWholeNameSelectedAndTheClassLists) {
     umlPackageDlg* dialog = Make<umlPackageDlg>();
     EXPECT_TRUE(Run(dialog, package, [&] {
         EXPECT_EQ(dialog->GetTitle(), "Package Definition");
-        EXPECT_EQ(dialog->GetSize(), wxSize(320, 280));
+        ExpectGivenSizeOrAsNeeded(dialog, wxSize(320, 280));
         EXPECT_EQ(Text(dialog->nameText), "NewPackage");
         long from = 0, to = 0;
         dialog->nameText->GetSelection(&from, &to);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/msgdlg.h>
 
 ModalScript::ModalScript() {
     Register();
@@ -14,6 +15,16 @@ ModalScript::~ModalScript() {
 
 ModalScript& ModalScript::Answer(int id) {
     return Then([id](wxDialog*) { return id; });
+}
+
+ModalScript& ModalScript::AnswerMessage(wxString* message, int id) {
+    return Then([message, id](wxDialog* dialog) {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        EXPECT_NE(box, nullptr) << "\"" << dialog->GetTitle().utf8_str() << "\" is no message box";
+        if (box)
+            *message = box->GetMessage();
+        return id;
+    });
 }
 
 ModalScript& ModalScript::Then(Step step) {

@@ -7,6 +7,7 @@
 #include <wx/modalhook.h>
 
 class wxDialog;
+class wxString;
 
 // Answers the next modal dialogs from a script, in order. Each step may fill the dialog's
 // controls before it returns the id that ShowModal will give. A dialog with no step left fails
@@ -19,6 +20,8 @@ public:
     ~ModalScript() override;
 
     ModalScript& Answer(int id);
+    // Answers a message box with id, keeping its message; a dialog of another kind fails.
+    ModalScript& AnswerMessage(wxString* message, int id);
     ModalScript& Then(Step step);
 
     int Shown() const { return shown; }
