@@ -156,11 +156,10 @@ void umlBaseWindow::ExportPicture(bool jpeg) {
     question.extension = extension;
     question.wildcard = jpeg ? "JPEG Image (*.jpg)|*.jpg" : "Windows Bitmap (*.bmp)|*.bmp";
     question.flags = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    wxString path = umlAskFile(question);
+    // The overwrite question concerns the final name, with the extension added.
+    const wxString path = umlAskFileToWrite(question);
     if (path.empty())
         return;
-    if (!path.Contains("." + extension))
-        path += "." + extension;
     wxBusyCursor busy;
     if (!SavePicture(picture, path, jpeg))
         umlTellNotSaved(path, errno, this);

@@ -1,8 +1,10 @@
 // The real program as a user meets it: started on a diagram file, driven with the mouse and the
-// keyboard through xdotool, and judged by the file it saves.
+// keyboard through xdotool, and judged by the files it writes.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +18,7 @@
 #include <tinyxml.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include "app/umlRunProgram.h"
 #include "classdiagram/umlDiagClass.h"
@@ -27,8 +30,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The fixture's class is filled in this colour and nothing else on the screen is.
+// The fixture's class is filled in this colour and nothing else in the program's window is.
 const wxColour kClassFill(255, 0, 0);
+const wxColour kNoteFill(255, 255, 200);
 
 // Runs xdotool; its output, or empty when it failed.
 std::string Xdotool(const TempDir& dir, std::vector<std::string> args) {
@@ -39,18 +43,29 @@ std::string Xdotool(const TempDir& dir, std::vector<std::string> args) {
     return ReadBytes(output);
 }
 
-// The bounding box of the pixels of one colour on the whole screen, as a screenshot shows it.
-wxRect FindOnScreen(const TempDir& dir, const wxColour& colour) {
+// A window's place and size on the screen; empty when xdotool cannot tell.
+wxRect WindowArea(const TempDir& dir, const std::string& window) {
+    std::istringstream lines(Xdotool(dir, {"getwindowgeometry", "--shell", window}));
+    std::map<std::string, int> values;
+    for (std::string line; std::getline(lines, line);)
+        if (const std::string::size_type equals = line.find('='); equals != std::string::npos)
+            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+    return wxRect(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
+}
+
+// The bounding box of the pixels of one colour within an area of the screen, as a screenshot
+// shows it.
+wxRect FindOnScreen(const TempDir& dir, const wxColour& colour, const wxRect& area) {
     const std::string shot = dir.File("screen.png");
     if (umlRunProgram({"import", "-window", "root", shot}, "/dev/null") != 0)
         return wxRect();
     wxImage image;
     if (!image.LoadFile(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG))
         return wxRect();
-    const wxSize size = image.GetSize();
-    int left = size.x, top = size.y, right = -1, bottom = -1;
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x)
+    const wxRect searched = area.Intersect(wxRect(image.GetSize()));
+    int left = searched.GetRight() + 1, top = searched.GetBottom() + 1, right = -1, bottom = -1;
+    for (int y = searched.y; y <= searched.GetBottom(); ++y)
+        for (int x = searched.x; x <= searched.GetRight(); ++x)
             if (image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green() &&
                 image.GetBlue(x, y) == colour.Blue()) {
                 left = std::min(left, x);
@@ -119,6 +134,9 @@ protected:
         dir.Write("config/plotra/plotra.conf", "[General]\nShow Tips=0\n");
         configHome = std::make_unique<TempEnv>("XDG_CONFIG_HOME", config.c_str());
         dataHome = std::make_unique<TempEnv>("XDG_DATA_HOME", dir.File("data").c_str());
+        // What the file chooser remembers stays with the program instead of the desktop's
+        // settings.
+        settings = std::make_unique<TempEnv>("GSETTINGS_BACKEND", "memory");
     }
 
     void TearDown() override {
@@ -128,60 +146,126 @@ protected:
         }
     }
 
-    void StartProgram(const std::string& file) {
-        std::vector<char*> argv = {const_cast<char*>(PLOTRA_EXECUTABLE),
-                                   const_cast<char*>(file.c_str()), nullptr};
-        ASSERT_EQ(posix_spawn(&pid, PLOTRA_EXECUTABLE, nullptr, nullptr, argv.data(), environ), 0);
-    }
-
-    // Waits for the program to end by itself; its exit status, or -1.
-    int WaitForExit() {
-        int status = 0;
-        const bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 15s);
-        if (!ended)
-            return -1;
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    TempDir dir;
-    std::unique_ptr<TempEnv> configHome;
-    std::unique_ptr<TempEnv> dataHome;
-    pid_t pid = -1;
-};
-
-TEST_F(PlotraProgram, MovesAClassWithTheMouseAndSavesItThroughTheMenus) {
     // The fixture as the program itself writes it, so that a save changes only what moved.
-    const std::string file = dir.File("shop.kcd");
-    {
+    void WriteShop() {
         umlDiagClass diagram;
         ASSERT_TRUE(diagram.Load(TestData("app/shop.kcd").c_str()));
         ASSERT_TRUE(diagram.SaveAs(file.c_str()));
     }
+
+    // Starts the program on the fixture and waits until its window shows the class. Windows of
+    // the tests that run beside this one open in the screen's top left corner; the program's
+    // window goes to the bottom left, out of their way, with room on its right for popup menus.
+    void StartOnShop() {
+        std::vector<char*> argv = {const_cast<char*>(PLOTRA_EXECUTABLE),
+                                   const_cast<char*>(file.c_str()), nullptr};
+        ASSERT_EQ(posix_spawn(&pid, PLOTRA_EXECUTABLE, nullptr, nullptr, argv.data(), environ), 0);
+        ASSERT_TRUE(WaitForWindow("^Plotra - Class Diagram: Shop$", &window))
+            << "the main window did not appear";
+        std::istringstream screen(Xdotool(dir, {"getdisplaygeometry"}));
+        int screenWidth = 0, screenHeight = 0;
+        screen >> screenWidth >> screenHeight;
+        const int top = std::max(0, screenHeight - WindowArea(dir, window).height);
+        Xdotool(dir, {"windowmove", window, "0", std::to_string(top)});
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                area = WindowArea(dir, window);
+                return area.x == 0 && area.y == top;
+            },
+            10s))
+            << "the main window did not move";
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                classBox = FindOnScreen(dir, kClassFill, area);
+                return classBox.width > 10 && classBox.height > 10;
+            },
+            10s))
+            << "the class is not on the screen";
+    }
+
+    // Waits for a shown window with a name that matches the pattern; false when none came.
+    bool WaitForWindow(const std::string& pattern, std::string* found) {
+        return WaitFor(
+            [&] {
+                const std::string windows =
+                    Xdotool(dir, {"search", "--onlyvisible", "--name", pattern});
+                *found = windows.substr(0, windows.find('\n'));
+                return !found->empty();
+            },
+            20s);
+    }
+
+    // Waits for a dialog, types the text over what its focused field holds, and presses Enter.
+    // The keys go to the dialog wherever the pointer is. A window that a parallel test shows
+    // can take the focus for a moment and swallow a key; the text is then typed again, until
+    // the dialog kept the focus through all of it and was closed. False when that never
+    // happened.
+    bool TypeIntoDialog(const std::string& pattern, const std::string& text) {
+        std::string dialog;
+        if (!WaitForWindow(pattern, &dialog))
+            return false;
+        const auto focused = [&] {
+            const std::string focus = Xdotool(dir, {"getwindowfocus"});
+            return focus.substr(0, focus.find('\n')) == dialog;
+        };
+        // Asked of this window alone: a search through all windows fails now and then while
+        // another test's windows come and go.
+        const auto closed = [&] { return Xdotool(dir, {"getwindowname", dialog}).empty(); };
+        return WaitFor(
+            [&] {
+                if (closed())
+                    return true;
+                Xdotool(dir, {"windowfocus", dialog, "sleep", "0.3"});
+                if (!focused())
+                    return false;
+                Xdotool(dir, {"key", "ctrl+a", "sleep", "0.1"});
+                Xdotool(dir, {"type", "--delay", "50", text});
+                if (!focused())
+                    return false;
+                Xdotool(dir, {"key", "Return"});
+                return WaitFor(closed, 5s);
+            },
+            30s);
+    }
+
+    // A click opens the File menu, the arrow keys choose in it.
+    void UseFileMenu(const std::vector<std::string>& keys) {
+        std::vector<std::string> args = {"mousemove", "--window", window,    "18", "12",
+                                         "sleep",     "0.2",      "click",   "1",  "sleep",
+                                         "0.5",       "key",      "--delay", "150"};
+        args.insert(args.end(), keys.begin(), keys.end());
+        Xdotool(dir, args);
+    }
+
+    void ExitThroughTheMenu() {
+        UseFileMenu({"Up", "Return"});
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 15s))
+            << "File > Exit did not end the program";
+        pid = -1;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    TempDir dir;
+    const std::string file = dir.File("shop.kcd");
+    std::unique_ptr<TempEnv> configHome;
+    std::unique_ptr<TempEnv> dataHome;
+    std::unique_ptr<TempEnv> settings;
+    pid_t pid = -1;
+    std::string window;
+    // The program's window and the class's fill on the screen.
+    wxRect area;
+    wxRect classBox;
+};
+
+TEST_F(PlotraProgram, MovesAClassWithTheMouseAndSavesItThroughTheMenus) {
+    ASSERT_NO_FATAL_FAILURE(WriteShop());
     const std::string original = ReadBytes(file);
     ASSERT_NE(original.find("<ptul X=\"100\" Y=\"80\" />"), std::string::npos);
-    StartProgram(file);
-
-    std::string window;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            window = Xdotool(dir, {"search", "--name", "^Plotra - Class Diagram: Shop$"});
-            return !window.empty();
-        },
-        20s))
-        << "the main window did not appear";
-    window = window.substr(0, window.find('\n'));
-    wxRect box;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            box = FindOnScreen(dir, kClassFill);
-            return box.width > 10 && box.height > 10;
-        },
-        10s))
-        << "the class is not on the screen";
+    ASSERT_NO_FATAL_FAILURE(StartOnShop());
 
     // Drag the class by (60, 40) in small steps, as a hand would.
-    const wxPoint start(box.x + box.width / 2, box.y + box.height / 2);
+    const wxPoint start(classBox.x + classBox.width / 2, classBox.y + classBox.height / 2);
     std::vector<std::string> drag = {
         "mousemove", std::to_string(start.x), std::to_string(start.y), "sleep", "0.3", "mousedown",
         "1"};
@@ -193,30 +277,109 @@ TEST_F(PlotraProgram, MovesAClassWithTheMouseAndSavesItThroughTheMenus) {
     for (const char* word : {"sleep", "0.3", "mouseup", "1", "sleep", "0.5"})
         drag.push_back(word);
     Xdotool(dir, drag);
-    const wxRect moved = FindOnScreen(dir, kClassFill);
+    const wxRect moved = FindOnScreen(dir, kClassFill, area);
     // The selected class is drawn without its border, a pixel wider on each side.
-    EXPECT_NEAR(moved.x - box.x, 60, 1);
-    EXPECT_NEAR(moved.y - box.y, 40, 1);
+    EXPECT_NEAR(moved.x - classBox.x, 60, 1);
+    EXPECT_NEAR(moved.y - classBox.y, 40, 1);
 
-    // File > Save, then File > Exit: a click opens the File menu, the arrow keys choose in it.
-    const std::vector<std::string> openFileMenu = {
-        "mousemove", "--window", window, "18", "12", "sleep", "0.2", "click", "1", "sleep", "0.5"};
-    std::vector<std::string> save = openFileMenu;
-    for (const char* word :
-         {"key", "--delay", "150", "Down", "Down", "Down", "Down", "Down", "Return"})
-        save.push_back(word);
-    Xdotool(dir, save);
+    // File > Save, then File > Exit.
+    UseFileMenu({"Down", "Down", "Down", "Down", "Down", "Return"});
     ASSERT_TRUE(WaitFor([&] { return ReadBytes(file) != original; }, 10s))
         << "File > Save wrote nothing";
-    std::vector<std::string> exit = openFileMenu;
-    for (const char* word : {"key", "--delay", "150", "Up", "Return"})
-        exit.push_back(word);
-    Xdotool(dir, exit);
-    EXPECT_EQ(WaitForExit(), 0) << "File > Exit did not end the program";
+    ASSERT_NO_FATAL_FAILURE(ExitThroughTheMenu());
 
     // Only the class's corners moved, by exactly the drag. Selecting it brought it to the
     // front, and the program numbers the elements afresh: order and numbers do not count.
     EXPECT_EQ(Described(ReadBytes(file), wxPoint(60, 40)), Described(original, wxPoint(0, 0)));
+}
+
+TEST_F(PlotraProgram, ExportsTheDiagramAsAJpegPictureThroughTheCanvasMenu) {
+    ASSERT_NO_FATAL_FAILURE(WriteShop());
+    ASSERT_NO_FATAL_FAILURE(StartOnShop());
+
+    // A right click on the canvas beside the class opens the canvas menu with its corner at the
+    // pointer, so that only the keys choose in it: "Export Diagram Image" > "jpeg".
+    const wxPoint beside(classBox.GetRight() + 40, classBox.GetBottom() - 5);
+    Xdotool(dir, {"mousemove", std::to_string(beside.x), std::to_string(beside.y), "sleep", "0.2",
+                  "click", "3", "sleep", "0.5", "key", "--delay", "150", "Down", "Down", "Down",
+                  "Right", "Return"});
+    // The chooser opens in the diagram's folder with the diagram's name proposed; a new name is
+    // typed over it.
+    ASSERT_TRUE(TypeIntoDialog("^Export Diagram Image$", "picture.jpg"))
+        << "the file chooser did not take the name";
+    const std::string picture = dir.File("picture.jpg");
+    wxImage image;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            wxLogNull quiet;
+            return image.LoadFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_JPEG);
+        },
+        20s))
+        << "no picture was written";
+    ASSERT_NO_FATAL_FAILURE(ExitThroughTheMenu());
+
+    // The whole diagram is pictured from its origin to the note's far corner (480, 110) and the
+    // class's bottom (150), with a margin of one line of text all round.
+    const int margin = (image.GetWidth() - 481) / 2;
+    ASSERT_EQ(image.GetWidth() - 481, 2 * margin);
+    ASSERT_EQ(image.GetHeight() - 151, 2 * margin);
+    ASSERT_GE(margin, 5);
+    ASSERT_LE(margin, 40);
+
+    // JPEG shifts colours a little and blurs a line into its neighbours.
+    const auto near = [&](const wxPoint& p, const wxColour& colour) {
+        return std::abs(image.GetRed(p.x, p.y) - colour.Red()) < 40 &&
+               std::abs(image.GetGreen(p.x, p.y) - colour.Green()) < 40 &&
+               std::abs(image.GetBlue(p.x, p.y) - colour.Blue()) < 40;
+    };
+    const auto dark = [&](const wxPoint& p) {
+        return std::max({image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y),
+                         image.GetBlue(p.x, p.y)}) < 100;
+    };
+    const wxPoint origin(margin, margin);
+    const int right = image.GetWidth() - 1, bottom = image.GetHeight() - 1;
+    const struct {
+        const char* what;
+        wxPoint point; // in the picture
+        wxColour colour;
+    } fills[] = {
+        {"the class's fill", origin + wxPoint(160, 135), kClassFill},
+        {"the note's fill", origin + wxPoint(320, 100), kNoteFill},
+        {"the space before the class", origin + wxPoint(50, 40), *wxWHITE},
+        {"the space between class and note", origin + wxPoint(260, 130), *wxWHITE},
+        {"the margin's top left corner", wxPoint(1, 1), *wxWHITE},
+        {"the margin's bottom right corner", wxPoint(right - 1, bottom - 1), *wxWHITE},
+        {"the margin right of the note", wxPoint(right - margin / 2, margin + 85), *wxWHITE},
+        {"the margin under the class", wxPoint(margin + 160, bottom - margin / 2), *wxWHITE},
+    };
+    for (const auto& fill : fills)
+        EXPECT_TRUE(near(fill.point, fill.colour))
+            << fill.what << " at " << fill.point.x << "," << fill.point.y;
+    const struct {
+        const char* what;
+        wxPoint point;
+    } lines[] = {
+        {"the class's left edge", origin + wxPoint(100, 120)},
+        {"the class's right edge", origin + wxPoint(220, 120)},
+        {"the class's top edge", origin + wxPoint(110, 80)},
+        {"the class's bottom edge", origin + wxPoint(160, 150)},
+        {"the note's right edge", origin + wxPoint(480, 95)},
+        {"the note's bottom edge", origin + wxPoint(400, 110)},
+    };
+    for (const auto& line : lines) {
+        bool drawn = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                drawn = drawn || dark(line.point + wxPoint(dx, dy));
+        EXPECT_TRUE(drawn) << line.what << " at " << line.point.x << "," << line.point.y;
+    }
+
+    // The class's name is written in its top compartment.
+    int darkPixels = 0;
+    for (int y = margin + 82; y < margin + 100; ++y)
+        for (int x = margin + 105; x < margin + 215; ++x)
+            darkPixels += dark(wxPoint(x, y));
+    EXPECT_GT(darkPixels, 20) << "no name in the class";
 }
 
 } // namespace

@@ -218,3 +218,22 @@ TEST_F(umlBaseWindowExportTest, APictureThatCannotBeWrittenSaysWhy) {
     }
     EXPECT_TRUE(wxDirExists(wxString::FromUTF8(blocked)));
 }
+
+TEST_F(umlBaseWindowExportTest, AnExportAsksBeforeItsAddedExtensionReplacesAFile) {
+    TempDir dir;
+    const std::string old = dir.Write("pic.bmp", "kept");
+    // The chooser asked about "pic", which does not exist; the picture would go to "pic.bmp".
+    answer = wxString::FromUTF8(dir.File("pic"));
+    for (int reply : {wxID_NO, wxID_YES}) {
+        wxString question;
+        ModalScript script;
+        script.AnswerMessage(&question, reply);
+        Command(ID_EXPORT_BMP);
+        EXPECT_TRUE(question.StartsWith(wxString::FromUTF8(old) + " already exists")) << question;
+        if (reply == wxID_NO) {
+            EXPECT_EQ(ReadBytes(old), "kept");
+        }
+    }
+    wxImage replaced;
+    EXPECT_TRUE(replaced.LoadFile(wxString::FromUTF8(old), wxBITMAP_TYPE_BMP));
+}
