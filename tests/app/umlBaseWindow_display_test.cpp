@@ -16,6 +16,10 @@ class umlBaseWindowDisplayTest : public umlBaseWindowTest {
 public:
     void SetUp() override {
         umlBaseWindowTest::SetUp();
+        // Windows of the tests running beside this one open in the top left corner; the pointer
+        // works in the bottom right one, where none of them can come between.
+        const wxSize screen = wxGetDisplaySize();
+        host->Move(screen.x - host->GetSize().x, screen.y - host->GetSize().y);
         host->Raise();
         a = AddClass(150, 120);
         window->GetDocument()->SetModified(false);
