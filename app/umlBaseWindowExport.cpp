@@ -160,9 +160,16 @@ void umlBaseWindow::ExportPicture(bool jpeg) {
     const wxString path = umlAskFileToWrite(question);
     if (path.empty())
         return;
-    wxBusyCursor busy;
-    if (!SavePicture(picture, path, jpeg))
-        umlTellNotSaved(path, errno, this);
+    // The busy cursor ends before any message.
+    bool saved;
+    int error = 0;
+    {
+        wxBusyCursor busy;
+        saved = SavePicture(picture, path, jpeg);
+        error = errno;
+    }
+    if (!saved)
+        umlTellNotSaved(path, error, this);
 }
 
 bool umlBaseWindow::SavePicture(const wxBitmap& picture, const wxString& path, bool jpeg) {

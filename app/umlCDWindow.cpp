@@ -353,25 +353,34 @@ void umlCDWindow::OnExportHtml(wxCommandEvent&) {
     const wxString page = umlAskFileToWrite(question);
     if (page.empty())
         return;
-    wxBusyCursor busy;
-    const wxBitmap picture = RenderDiagram();
-    // The picture keeps the page's whole name: shop.htm gets shop.htm.jpg beside it.
-    const wxString picturePath = page.Contains(".jpg") ? page : page + ".jpg";
     // What cannot be written is reported, and its old file stays whole; without its picture the
-    // page is not written.
-    if (!SavePicture(picture, picturePath, true)) {
-        umlTellNotSaved(picturePath, errno, this);
-        return;
+    // page is not written. The busy cursor ends before any message.
+    wxString failed;
+    int error = 0;
+    {
+        wxBusyCursor busy;
+        const wxBitmap picture = RenderDiagram();
+        // The picture keeps the page's whole name: shop.htm gets shop.htm.jpg beside it.
+        const wxString picturePath = page.Contains(".jpg") ? page : page + ".jpg";
+        if (!SavePicture(picture, picturePath, true)) {
+            error = errno;
+            failed = picturePath;
+        } else {
+            std::ostringstream html;
+            static_cast<umlDiagClass*>(document)->ExportHtml(
+                html, myFromGui(wxFileName(picturePath).GetFullName()), picture.GetWidth(),
+                picture.GetHeight());
+            const std::string text = html.str();
+            if (!mySaveFileSafely(std::string(page.fn_str()), [&text](FILE* out) {
+                    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+                })) {
+                error = errno;
+                failed = page;
+            }
+        }
     }
-    std::ostringstream html;
-    static_cast<umlDiagClass*>(document)->ExportHtml(
-        html, myFromGui(wxFileName(picturePath).GetFullName()),
-        picture.IsOk() ? picture.GetWidth() : 0, picture.IsOk() ? picture.GetHeight() : 0);
-    const std::string text = html.str();
-    if (!mySaveFileSafely(std::string(page.fn_str()), [&text](FILE* out) {
-            return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-        }))
-        umlTellNotSaved(page, errno, this);
+    if (!failed.empty())
+        umlTellNotSaved(failed, error, this);
 }
 
 // Documents and their values ---------------------------------------------------------------
