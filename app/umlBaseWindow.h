@@ -187,6 +187,9 @@ protected:
     // The document drawn for export into a white picture of the size, rotated when asked.
     wxBitmap RenderPicture(const wxSize& size, const wxPoint& origin, bool onlySelected);
     void CopyImageToClipboard();
+    // The name an export offers: the document's file name without its extension, empty for a
+    // document never saved.
+    wxString ExportName() const;
     // Asks for a file and saves the picture the snapshot and rotated flags choose.
     void ExportPicture(bool jpeg);
     // Encodes the picture and writes it through a temporary file; false when either fails, and

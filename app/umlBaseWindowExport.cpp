@@ -143,16 +143,20 @@ void umlBaseWindow::CopyImageToClipboard() {
     wxTheClipboard->Flush();
 }
 
+wxString umlBaseWindow::ExportName() const {
+    const std::string& file = document->GetFileName();
+    const std::string::size_type dot = file.rfind('.');
+    return dot == std::string::npos ? wxString() : myToGui(file.substr(0, dot));
+}
+
 void umlBaseWindow::ExportPicture(bool jpeg) {
     if (!document || (!snapshot && !CheckPictureSize()))
         return;
     const wxBitmap picture = snapshot ? RenderSnapshot() : RenderDiagram();
-    const std::string& file = document->GetFileName();
-    const std::string::size_type dot = file.rfind('.');
     const wxString extension = jpeg ? "jpg" : "bmp";
     umlFileQuestion question;
     question.message = snapshot ? "Export Window Snapshot" : "Export Diagram Image";
-    question.defaultName = dot == std::string::npos ? wxString() : myToGui(file.substr(0, dot));
+    question.defaultName = ExportName();
     question.extension = extension;
     question.wildcard = jpeg ? "JPEG Image (*.jpg)|*.jpg" : "Windows Bitmap (*.bmp)|*.bmp";
     question.flags = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;

@@ -342,11 +342,9 @@ void umlCDWindow::ShowObjectMenu(int x, int y) {
 void umlCDWindow::OnExportHtml(wxCommandEvent&) {
     if (!document || !CheckPictureSize())
         return;
-    const std::string& file = document->GetFileName();
-    const std::string::size_type dot = file.rfind('.');
     umlFileQuestion question;
     question.message = "Export Documentation";
-    question.defaultName = dot == std::string::npos ? wxString() : myToGui(file.substr(0, dot));
+    question.defaultName = ExportName();
     question.extension = "htm";
     question.wildcard = "HTML document (*.htm)|*.htm";
     question.flags = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;

@@ -41,6 +41,36 @@ wxStaticText* Caption(wxWindow* parent, const wxString& text) {
     return new wxStaticText(parent, wxID_ANY, text);
 }
 
+// A list's buttons in one row: up and down, a gap, then the rest.
+wxBoxSizer* ListButtons(std::initializer_list<wxWindow*> buttons) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    int index = 0;
+    for (wxWindow* button : buttons) {
+        const bool down = index++ == 1;
+        row->Add(button, 0, down ? wxRIGHT : 0, down ? 5 : 0);
+    }
+    return row;
+}
+
+// A list panel: its caption, the list taking the height, the buttons centred below.
+void LayOutListPanel(wxWindow* panel, const wxString& caption, wxWindow* list,
+                     wxBoxSizer* buttons) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(Caption(panel, caption), 0, wxLEFT | wxTOP, 5);
+    sizer->Add(list, 1, wxEXPAND | wxALL, 5);
+    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    panel->SetSizer(sizer);
+}
+
+// "Name", the name's text and its confirm button in one row.
+wxBoxSizer* NameRow(wxWindow* page, wxWindow* text, wxWindow* confirm, int captionGap) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(Caption(page, "Name"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, captionGap);
+    row->Add(text, 1, wxALIGN_CENTER_VERTICAL, 0);
+    row->Add(confirm, 0, wxALIGN_CENTER_VERTICAL, 0);
+    return row;
+}
+
 void FitButtons(std::initializer_list<wxBitmapButton*> buttons) {
     for (wxBitmapButton* button : buttons)
         button->SetSize(button->GetBestSize());
@@ -243,25 +273,14 @@ void WxgUmlClassDlg::DoLayout() {
     generalSizer->Add(classDescription, 1, wxEXPAND | wxTOP, 5);
     generalPage->SetSizer(generalSizer);
 
-    auto* attributeListSizer = new wxBoxSizer(wxVERTICAL);
-    attributeListSizer->Add(Caption(attributeListPanel, "Attribute Name"), 0, wxLEFT | wxTOP, 5);
-    attributeListSizer->Add(attributeList, 1, wxEXPAND | wxALL, 5);
-    auto* attributeButtons = new wxBoxSizer(wxHORIZONTAL);
-    attributeButtons->Add(attributeUpButton, 0, 0, 0);
-    attributeButtons->Add(attributeDownButton, 0, wxRIGHT, 5);
-    attributeButtons->Add(attributeDeleteButton, 0, 0, 0);
-    attributeButtons->Add(attributeAddButton, 0, 0, 0);
-    attributeButtons->Add(attributeDuplicateButton, 0, 0, 0);
-    attributeListSizer->Add(attributeButtons, 0, wxALIGN_CENTER_HORIZONTAL, 0);
-    attributeListPanel->SetSizer(attributeListSizer);
+    LayOutListPanel(attributeListPanel, "Attribute Name", attributeList,
+                    ListButtons({attributeUpButton, attributeDownButton, attributeDeleteButton,
+                                 attributeAddButton, attributeDuplicateButton}));
 
     auto* attributeDetail = new wxBoxSizer(wxVERTICAL);
-    auto* attributeNameRow = new wxBoxSizer(wxHORIZONTAL);
-    attributeNameRow->Add(Caption(attributeDetailPanel, "Name"), 0,
-                          wxALIGN_CENTER_VERTICAL | wxRIGHT, 20);
-    attributeNameRow->Add(attributeNameText, 1, wxALIGN_CENTER_VERTICAL, 0);
-    attributeNameRow->Add(attributeConfirmButton, 0, wxALIGN_CENTER_VERTICAL, 0);
-    attributeDetail->Add(attributeNameRow, 0, wxEXPAND | wxALL, 5);
+    attributeDetail->Add(
+        NameRow(attributeDetailPanel, attributeNameText, attributeConfirmButton, 20), 0,
+        wxEXPAND | wxALL, 5);
     auto* attributeFields = new wxBoxSizer(wxHORIZONTAL);
     auto* attributeCaptions = new wxGridSizer(4, 1, 2, 0);
     attributeCaptions->Add(Caption(attributeDetailPanel, "Type"), 0, wxALIGN_CENTER_VERTICAL, 0);
@@ -297,26 +316,15 @@ void WxgUmlClassDlg::DoLayout() {
     attributesSizer->Add(attributeSplitter, 1, wxEXPAND, 0);
     attributesPage->SetSizer(attributesSizer);
 
-    auto* operationListSizer = new wxBoxSizer(wxVERTICAL);
-    operationListSizer->Add(Caption(operationListPanel, "Operation Name"), 0, wxLEFT | wxTOP, 5);
-    operationListSizer->Add(operationList, 1, wxEXPAND | wxALL, 5);
-    auto* operationButtons = new wxBoxSizer(wxHORIZONTAL);
-    operationButtons->Add(operationUpButton, 0, 0, 0);
-    operationButtons->Add(operationDownButton, 0, wxRIGHT, 5);
-    operationButtons->Add(operationDeleteButton, 0, 0, 0);
-    operationButtons->Add(operationAddButton, 0, 0, 0);
-    operationButtons->Add(operationDuplicateButton, 0, 0, 0);
-    operationButtons->Add(operationFromSuperclassesButton, 0, 0, 0);
-    operationListSizer->Add(operationButtons, 0, wxALIGN_CENTER_HORIZONTAL, 0);
-    operationListPanel->SetSizer(operationListSizer);
+    LayOutListPanel(operationListPanel, "Operation Name", operationList,
+                    ListButtons({operationUpButton, operationDownButton, operationDeleteButton,
+                                 operationAddButton, operationDuplicateButton,
+                                 operationFromSuperclassesButton}));
 
     auto* operationGeneral = new wxBoxSizer(wxVERTICAL);
-    auto* operationNameRow = new wxBoxSizer(wxHORIZONTAL);
-    operationNameRow->Add(Caption(operationGeneralPage, "Name"), 0,
-                          wxALIGN_CENTER_VERTICAL | wxRIGHT, 15);
-    operationNameRow->Add(operationNameText, 1, wxALIGN_CENTER_VERTICAL, 0);
-    operationNameRow->Add(operationConfirmButton, 0, wxALIGN_CENTER_VERTICAL, 0);
-    operationGeneral->Add(operationNameRow, 0, wxEXPAND | wxALL, 5);
+    operationGeneral->Add(
+        NameRow(operationGeneralPage, operationNameText, operationConfirmButton, 15), 0,
+        wxEXPAND | wxALL, 5);
     auto* operationFields = new wxBoxSizer(wxHORIZONTAL);
     auto* operationCaptions = new wxGridSizer(2, 1, 5, 0);
     operationCaptions->Add(Caption(operationGeneralPage, "Return Type"), 0, wxALIGN_CENTER_VERTICAL,
@@ -343,12 +351,9 @@ void WxgUmlClassDlg::DoLayout() {
     auto* parametersSizer = new wxBoxSizer(wxHORIZONTAL);
     auto* parameterColumn = new wxBoxSizer(wxVERTICAL);
     parameterColumn->Add(parameterList, 1, wxEXPAND, 0);
-    auto* parameterButtons = new wxBoxSizer(wxHORIZONTAL);
-    parameterButtons->Add(parameterUpButton, 0, 0, 0);
-    parameterButtons->Add(parameterDownButton, 0, wxRIGHT, 5);
-    parameterButtons->Add(parameterDeleteButton, 0, 0, 0);
-    parameterButtons->Add(parameterAddButton, 0, 0, 0);
-    parameterColumn->Add(parameterButtons, 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    parameterColumn->Add(ListButtons({parameterUpButton, parameterDownButton, parameterDeleteButton,
+                                      parameterAddButton}),
+                         0, wxALIGN_CENTER_HORIZONTAL, 0);
     parametersSizer->Add(parameterColumn, 1, wxEXPAND | wxALL, 5);
     auto* parameterFields = new wxBoxSizer(wxVERTICAL);
     auto* parameterName = new wxBoxSizer(wxVERTICAL);
@@ -402,10 +407,5 @@ void WxgUmlClassDlg::DoLayout() {
     buttons->Add(cancelButton, 0, wxALIGN_CENTER_HORIZONTAL, 0);
     top->Add(buttons, 0, wxEXPAND | wxALL, 5);
     SetSizer(top);
-    // The toolkit's controls may need more room than the generated size gives them; the
-    // dialog then opens as large as its contents need, so no input is cut off.
-    wxSize size = GetSize();
-    size.IncTo(GetBestSize());
-    SetSize(size);
     Layout();
 }
