@@ -14,13 +14,13 @@
 
 #include "app/aboutDlg.h"
 #include "app/myTipProvider.h"
-#include "app/umlBaseCanvas.h"
-#include "app/umlBaseWindow.h"
-#include "app/umlCDWindow.h"
 #include "app/umlProject.h"
+#include "dialogs/umlCDWindow.h"
 #include "framework/UmlDiagram.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
+#include "windows/umlBaseCanvas.h"
+#include "windows/umlBaseWindow.h"
 
 umlMainWindow* gMainWindow = nullptr;
 
@@ -53,7 +53,6 @@ int IndexOfKind(int type) {
 
 } // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(umlMainWindow, wxFrame)
     EVT_CLOSE(umlMainWindow::OnCloseWindow)
     EVT_MENU(wxID_ABOUT, umlMainWindow::OnAbout)
@@ -93,9 +92,8 @@ wxBEGIN_EVENT_TABLE(umlMainWindow, wxFrame)
     EVT_MENU(ID_PROJECT_CLOSE, umlMainWindow::OnProjectClose)
     EVT_MENU_OPEN(umlMainWindow::OnMenuOpen)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    umlMainWindow::umlMainWindow()
+umlMainWindow::umlMainWindow()
     : wxFrame(nullptr, wxID_ANY, wxTheApp->GetAppName(), wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE, "frame"),
       treeImages(16, 16, true, 1) {

@@ -7,9 +7,9 @@
 #include <wx/imaglist.h>
 #include <wx/treectrl.h>
 
-#include "app/umlWindowHost.h"
-#include "app/umlWindowIds.h"
 #include "dialogs/umlDocumentSource.h"
+#include "windows/umlWindowHost.h"
+#include "windows/umlWindowIds.h"
 
 class UmlDiagram;
 class umlBaseWindow;

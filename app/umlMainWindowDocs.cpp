@@ -2,12 +2,12 @@
 // commands that concern more than the shown document.
 #include <wx/splitter.h>
 
-#include "app/umlBaseWindow.h"
 #include "app/umlFileKind.h"
 #include "app/umlMainWindow.h"
-#include "app/umlPrompt.h"
 #include "framework/UmlDiagram.h"
 #include "framework/myTextConv.h"
+#include "windows/umlBaseWindow.h"
+#include "windows/umlPrompt.h"
 
 namespace {
 

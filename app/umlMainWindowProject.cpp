@@ -6,13 +6,13 @@
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
-#include "app/umlAskFileToWrite.h"
-#include "app/umlBaseWindow.h"
 #include "app/umlMainWindow.h"
 #include "app/umlProject.h"
-#include "app/umlPrompt.h"
 #include "framework/UmlDiagram.h"
 #include "framework/myTextConv.h"
+#include "windows/umlAskFileToWrite.h"
+#include "windows/umlBaseWindow.h"
+#include "windows/umlPrompt.h"
 
 std::string umlMainWindow::GetProjectName() {
     return project ? project->GetTitle() : std::string();

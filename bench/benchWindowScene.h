@@ -14,7 +14,7 @@
 
 #include "bench/classDiagramGenerator.h"
 #include "resources/umlImages.h"
-#include "tests/app/windowTestSupport.h"
+#include "tests/windows/windowTestSupport.h"
 
 // A shown frame with a window of the given type holding a generated diagram of the given number
 // of classes (and as many associations).

@@ -15,10 +15,10 @@
 #include <wx/gdicmn.h>
 #include <wx/print.h>
 
-#include "app/umlPrompt.h"
-#include "app/umlWindowIds.h"
 #include "bench/benchWindowScene.h"
 #include "framework/umlGlobals.h"
+#include "windows/umlPrompt.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include "dialogs/umlModelFields.h"
 #include "framework/myTextConv.h"
 
-wxBEGIN_EVENT_TABLE(umlAggDlg, WxgUmlAggDlg) EVT_CHECKBOX(ID_COMPOSITION, umlAggDlg::OnComposition)
-    wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(umlAggDlg, WxgUmlAggDlg)
+    EVT_CHECKBOX(ID_COMPOSITION, umlAggDlg::OnComposition)
+wxEND_EVENT_TABLE()
 
-        umlAggDlg::umlAggDlg(wxWindow* parent, bool resizeable, bool resetSize)
+umlAggDlg::umlAggDlg(wxWindow* parent, bool resizeable, bool resetSize)
     : WxgUmlAggDlg(parent, wxID_ANY, "Aggregation Definition", wxDefaultPosition, wxDefaultSize,
                    umlDialogStyle(resizeable)),
       UmlDiagBase("umlAggDlg"), saveSize(resizeable || resetSize) {

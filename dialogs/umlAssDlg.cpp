@@ -6,9 +6,10 @@
 #include "dialogs/umlModelFields.h"
 #include "framework/myTextConv.h"
 
-wxBEGIN_EVENT_TABLE(umlAssDlg, WxgUmlAssDlg) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(umlAssDlg, WxgUmlAssDlg)
+wxEND_EVENT_TABLE()
 
-    umlAssDlg::umlAssDlg(wxWindow* parent, bool resizeable, bool resetSize)
+umlAssDlg::umlAssDlg(wxWindow* parent, bool resizeable, bool resetSize)
     : WxgUmlAssDlg(parent, wxID_ANY, "Association Definition", wxDefaultPosition, wxDefaultSize,
                    umlDialogStyle(resizeable)),
       UmlDiagBase("umlAssDlg"), saveSize(resizeable || resetSize) {

@@ -174,13 +174,11 @@ template <> struct umlClassDlg::EntryKind<umlParameter> {
     static void Followed(umlClassDlg&, SelectionChange) {}
 };
 
-wxBEGIN_EVENT_TABLE(umlClassDlg, WxgUmlClassDlg) EVT_NOTEBOOK_PAGE_CHANGED(
-    idMainNotebook,
-    umlClassDlg::OnMainPageChanged) EVT_NOTEBOOK_PAGE_CHANGED(idOperationNotebook,
-                                                              umlClassDlg::OnOperationPageChanged)
-    EVT_TEXT_ENTER(idAttributeName,
-                   umlClassDlg::OnConfirmAttribute) EVT_TEXT_ENTER(idOperationName,
-                                                                   umlClassDlg::OnConfirmOperation)
+wxBEGIN_EVENT_TABLE(umlClassDlg, WxgUmlClassDlg)
+    EVT_NOTEBOOK_PAGE_CHANGED(idMainNotebook, umlClassDlg::OnMainPageChanged)
+    EVT_NOTEBOOK_PAGE_CHANGED(idOperationNotebook, umlClassDlg::OnOperationPageChanged)
+    EVT_TEXT_ENTER(idAttributeName, umlClassDlg::OnConfirmAttribute) EVT_TEXT_ENTER(
+        idOperationName, umlClassDlg::OnConfirmOperation)
         EVT_TEXT_ENTER(idParameterName, umlClassDlg::OnConfirmParameter) EVT_LISTBOX(
             idAttributeList,
             umlClassDlg::OnAttributeSelected) EVT_LISTBOX(idOperationList,
@@ -217,12 +215,9 @@ wxBEGIN_EVENT_TABLE(umlClassDlg, WxgUmlClassDlg) EVT_NOTEBOOK_PAGE_CHANGED(
                                                                 EVT_CHECKBOX(
                                                                     idShowParamTypes,
                                                                     umlClassDlg::OnShowParamTypes)
-                                                                    wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE()
 
-                                                                        umlClassDlg::umlClassDlg(
-                                                                            wxWindow* parent,
-                                                                            bool resizeable,
-                                                                            bool resetSize)
+umlClassDlg::umlClassDlg(wxWindow* parent, bool resizeable, bool resetSize)
     : WxgUmlClassDlg(parent, wxID_ANY, "Class Definition", wxDefaultPosition, wxDefaultSize,
                      umlDialogStyle(resizeable)),
       UmlDiagBase("umlClassDlg"), saveSize(resizeable || resetSize) {

@@ -6,9 +6,10 @@
 #include "dialogs/umlModelFields.h"
 #include "framework/myTextConv.h"
 
-wxBEGIN_EVENT_TABLE(umlDepDlg, WxgUmlDepDlg) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(umlDepDlg, WxgUmlDepDlg)
+wxEND_EVENT_TABLE()
 
-    umlDepDlg::umlDepDlg(wxWindow* parent, bool resizeable, bool resetSize)
+umlDepDlg::umlDepDlg(wxWindow* parent, bool resizeable, bool resetSize)
     : WxgUmlDepDlg(parent, wxID_ANY, "Dependency Definition", wxDefaultPosition, wxDefaultSize,
                    umlDialogStyle(resizeable)),
       UmlDiagBase("umlDepDlg"), saveSize(resizeable || resetSize) {

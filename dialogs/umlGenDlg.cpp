@@ -4,9 +4,10 @@
 #include "dialogs/umlDocumentSource.h"
 #include "dialogs/umlModelFields.h"
 
-wxBEGIN_EVENT_TABLE(umlGenDlg, WxgUmlGenDlg) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(umlGenDlg, WxgUmlGenDlg)
+wxEND_EVENT_TABLE()
 
-    umlGenDlg::umlGenDlg(wxWindow* parent, bool resizeable, bool resetSize)
+umlGenDlg::umlGenDlg(wxWindow* parent, bool resizeable, bool resetSize)
     : WxgUmlGenDlg(parent, wxID_ANY, "Generalization Definition", wxDefaultPosition, wxDefaultSize,
                    umlDialogStyle(resizeable)),
       UmlDiagBase("umlGenDlg"), saveSize(resizeable || resetSize) {

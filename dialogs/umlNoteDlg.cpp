@@ -4,9 +4,10 @@
 #include "dialogs/umlDocumentSource.h"
 #include "framework/myTextConv.h"
 
-wxBEGIN_EVENT_TABLE(umlNoteDlg, WxgUmlNoteDlg) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(umlNoteDlg, WxgUmlNoteDlg)
+wxEND_EVENT_TABLE()
 
-    umlNoteDlg::umlNoteDlg(wxWindow* parent, bool resizeable, bool resetSize)
+umlNoteDlg::umlNoteDlg(wxWindow* parent, bool resizeable, bool resetSize)
     : WxgUmlNoteDlg(parent, wxID_ANY, "Note", wxDefaultPosition, wxDefaultSize,
                     umlDialogStyle(resizeable)),
       UmlDiagBase("umlNoteDlg"), saveSize(resizeable || resetSize) {

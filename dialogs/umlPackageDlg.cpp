@@ -6,9 +6,10 @@
 #include "dialogs/umlModelFields.h"
 #include "framework/myTextConv.h"
 
-wxBEGIN_EVENT_TABLE(umlPackageDlg, WxgUmlPackageDlg) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(umlPackageDlg, WxgUmlPackageDlg)
+wxEND_EVENT_TABLE()
 
-    umlPackageDlg::umlPackageDlg(wxWindow* parent, bool resizeable, bool resetSize)
+umlPackageDlg::umlPackageDlg(wxWindow* parent, bool resizeable, bool resetSize)
     : WxgUmlPackageDlg(parent, wxID_ANY, "Package Definition", wxDefaultPosition, wxDefaultSize,
                        umlDialogStyle(resizeable)),
       UmlDiagBase("umlPackageDlg"), saveSize(resizeable || resetSize) {

@@ -10,11 +10,13 @@
 
 umlValuesDlg* gValuesDlg = nullptr;
 
-wxBEGIN_EVENT_TABLE(umlValuesDlg, WxgUmlValuesDlg) EVT_BUTTON(ID_ADD, umlValuesDlg::OnAdd)
-    EVT_BUTTON(ID_DELETE, umlValuesDlg::OnDelete) EVT_BUTTON(ID_UP, umlValuesDlg::OnMoveUp)
-        EVT_BUTTON(ID_DOWN, umlValuesDlg::OnMoveDown) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(umlValuesDlg, WxgUmlValuesDlg)
+    EVT_BUTTON(ID_ADD, umlValuesDlg::OnAdd)
+    EVT_BUTTON(ID_DELETE, umlValuesDlg::OnDelete)
+    EVT_BUTTON(ID_UP, umlValuesDlg::OnMoveUp) EVT_BUTTON(ID_DOWN, umlValuesDlg::OnMoveDown)
+wxEND_EVENT_TABLE()
 
-            umlValuesDlg::umlValuesDlg(wxWindow* parent)
+umlValuesDlg::umlValuesDlg(wxWindow* parent)
     : WxgUmlValuesDlg(parent, wxID_ANY, "Values", wxDefaultPosition, wxDefaultSize,
                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {}
 

@@ -18,15 +18,12 @@
 #include <wx/toolbar.h>
 
 #include "app/myTipProvider.h"
-#include "app/umlBaseCanvas.h"
-#include "app/umlBaseWindow.h"
-#include "app/umlCDWindow.h"
 #include "app/umlMainWindow.h"
 #include "app/umlProject.h"
-#include "app/umlPrompt.h"
 #include "classdiagram/umlClass.h"
 #include "classdiagram/umlDiagClass.h"
 #include "classdiagram/umlNote.h"
+#include "dialogs/umlCDWindow.h"
 #include "dialogs/umlClassDlg.h"
 #include "dialogs/umlNoteDlg.h"
 #include "framework/myTextConv.h"
@@ -34,6 +31,9 @@
 #include "resources/umlImages.h"
 #include "support/modalScript.h"
 #include "support/tempFiles.h"
+#include "windows/umlBaseCanvas.h"
+#include "windows/umlBaseWindow.h"
+#include "windows/umlPrompt.h"
 
 namespace {
 
@@ -878,7 +878,8 @@ TEST_F(umlMainWindowProjectTest, OpenCancelledLeavesTheDocumentsClosedAndTheProj
 TEST_F(umlMainWindowProjectTest, OpeningAProjectThroughFileOpenAsksAboutTheModifiedOne) {
     WriteClassDiagram(dir, "a.kcd", "A");
     const std::string other = dir.Write(
-        "p.kpj", "<project><title>P</title><diagrams><diagram>a.kcd</diagram></diagrams></project>");
+        "p.kpj",
+        "<project><title>P</title><diagrams><diagram>a.kcd</diagram></diagrams></project>");
     Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
     {
         ModalScript script;

@@ -110,7 +110,7 @@ struct LoadCase {
     bool loads;
     std::string title;
     std::vector<std::string> members; // bare names are in the project's folder
-    bool keepsFileName = true;          // false: Save must never write over the file
+    bool keepsFileName = true;        // false: Save must never write over the file
 };
 
 class umlProjectLoad : public ::testing::TestWithParam<LoadCase> {};

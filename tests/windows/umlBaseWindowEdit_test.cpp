@@ -2,9 +2,9 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
-#include "app/umlWindowIds.h"
 #include "classdiagram/umlRelations.h"
 #include "windowFixture.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 

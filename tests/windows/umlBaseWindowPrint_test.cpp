@@ -2,8 +2,8 @@
 #include <wx/dcmemory.h>
 #include <wx/print.h>
 
-#include "app/umlWindowIds.h"
 #include "windowFixture.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef TESTS_APP_WINDOWTESTSUPPORT_H
-#define TESTS_APP_WINDOWTESTSUPPORT_H
+#ifndef TESTS_WINDOWS_WINDOWTESTSUPPORT_H
+#define TESTS_WINDOWS_WINDOWTESTSUPPORT_H
 
 // A main frame stand-in and a class-diagram window on the base window, for tests of what the
 // base window does with the mouse, the keys and its commands.
@@ -12,14 +12,14 @@
 #include <wx/scrolwin.h>
 #include <wx/toolbar.h>
 
-#include "app/umlBaseCanvas.h"
-#include "app/umlBaseWindow.h"
-#include "app/umlWindowHost.h"
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlClass.h"
 #include "classdiagram/umlDiagClass.h"
 #include "classdiagram/umlRelations.h"
 #include "framework/myLoLink.h"
+#include "windows/umlBaseCanvas.h"
+#include "windows/umlBaseWindow.h"
+#include "windows/umlWindowHost.h"
 
 // The frame the window lives in: a status bar, a menu bar with Save, and a tree that only
 // remembers what it was told. Listed documents belong to it.

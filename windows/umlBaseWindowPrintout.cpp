@@ -1,15 +1,15 @@
-#include "app/umlBaseWindowPrintout.h"
+#include "windows/umlBaseWindowPrintout.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <wx/utils.h>
 
-#include "app/umlBaseWindow.h"
-#include "app/umlPrompt.h"
-#include "app/umlWindowIds.h"
 #include "framework/UmlDiagram.h"
 #include "framework/umlGlobals.h"
+#include "windows/umlBaseWindow.h"
+#include "windows/umlPrompt.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 

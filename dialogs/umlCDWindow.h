@@ -1,7 +1,7 @@
 #ifndef UMLCDWINDOW_H
 #define UMLCDWINDOW_H
 
-#include "app/umlBaseWindow.h"
+#include "windows/umlBaseWindow.h"
 
 class umlAggDlg;
 class umlAssDlg;

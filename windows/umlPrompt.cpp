@@ -1,4 +1,4 @@
-#include "app/umlPrompt.h"
+#include "windows/umlPrompt.h"
 
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>

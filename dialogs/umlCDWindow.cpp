@@ -1,20 +1,17 @@
-#include "app/umlCDWindow.h"
+#include "dialogs/umlCDWindow.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <sstream>
 
 #include <wx/app.h>
-#include <wx/filename.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "app/umlAskFileToWrite.h"
-#include "app/umlMainWindow.h"
-#include "app/umlPrompt.h"
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlCdTypes.h"
 #include "classdiagram/umlClass.h"
@@ -40,6 +37,10 @@
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
+#include "windows/umlAskFileToWrite.h"
+#include "windows/umlPrompt.h"
+#include "windows/umlWindowHost.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 
@@ -71,7 +72,6 @@ wxString WithValuesExtension(const wxString& path) {
 
 } // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(umlCDWindow, umlBaseWindow)
     EVT_MENU(ID_EXPORT_HTML, umlCDWindow::OnExportHtml)
     EVT_MENU(ID_LOAD_VALUES, umlCDWindow::OnLoadValues)
@@ -97,10 +97,8 @@ wxBEGIN_EVENT_TABLE(umlCDWindow, umlBaseWindow)
     EVT_MENU(ID_TOOL_PACKAGE, umlCDWindow::OnTool)
     EVT_MENU(ID_TOOL_RECT, umlCDWindow::OnTool)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    umlCDWindow::umlCDWindow(wxWindow* parent)
-    : umlBaseWindow(parent) {
+umlCDWindow::umlCDWindow(wxWindow* parent) : umlBaseWindow(parent) {
     windowIndex = 0;
     kindName = "Class Diagram";
     fileExtension = "kcd";
@@ -218,16 +216,16 @@ bool umlCDWindow::CreateLink(myDrawable** created) {
 
 void umlCDWindow::CreateDialogs(bool resetSize) {
     wxBusyCursor busy;
-    // The element dialogs are made here, in this order, each with the parent gMainWindow,
+    // The element dialogs are made here, in this order, each with the main frame as parent,
     // resizeable = gResizeableDialogs and the given resetSize: class, generalization,
     // association, aggregation, dependency, note, package.
-    classDlg = new umlClassDlg(gMainWindow, gResizeableDialogs, resetSize);
-    genDlg = new umlGenDlg(gMainWindow, gResizeableDialogs, resetSize);
-    assDlg = new umlAssDlg(gMainWindow, gResizeableDialogs, resetSize);
-    aggDlg = new umlAggDlg(gMainWindow, gResizeableDialogs, resetSize);
-    depDlg = new umlDepDlg(gMainWindow, gResizeableDialogs, resetSize);
-    noteDlg = new umlNoteDlg(gMainWindow, gResizeableDialogs, resetSize);
-    packageDlg = new umlPackageDlg(gMainWindow, gResizeableDialogs, resetSize);
+    classDlg = new umlClassDlg(umlHostFrame(), gResizeableDialogs, resetSize);
+    genDlg = new umlGenDlg(umlHostFrame(), gResizeableDialogs, resetSize);
+    assDlg = new umlAssDlg(umlHostFrame(), gResizeableDialogs, resetSize);
+    aggDlg = new umlAggDlg(umlHostFrame(), gResizeableDialogs, resetSize);
+    depDlg = new umlDepDlg(umlHostFrame(), gResizeableDialogs, resetSize);
+    noteDlg = new umlNoteDlg(umlHostFrame(), gResizeableDialogs, resetSize);
+    packageDlg = new umlPackageDlg(umlHostFrame(), gResizeableDialogs, resetSize);
 }
 
 void umlCDWindow::DestroyDialogs() {
@@ -283,7 +281,7 @@ bool umlCDWindow::EditText(umlText* text) {
         return false;
     const wxString answer =
         wxGetTextFromUser("Insert Text", wxTheApp->GetAppName(), myToGui(text->description),
-                          gMainWindow, wxDefaultCoord, wxDefaultCoord, true);
+                          umlHostFrame(), wxDefaultCoord, wxDefaultCoord, true);
     if (answer.empty())
         return false;
     RefreshDrawn([text] { text->Erase(); });
@@ -455,7 +453,7 @@ void umlCDWindow::OnEditValues(wxCommandEvent& event) {
                  {ID_ASS_CONSTRAINTS, 3},   {ID_DEP_CONSTRAINTS, 5},   {ID_GENERIC_TYPES, 9}};
     for (const auto& list : lists)
         if (list.id == event.GetId())
-            umlShowValuesDlg(gMainWindow, list.kind, false);
+            umlShowValuesDlg(umlHostFrame(), list.kind, false);
     if (gValuesModified && !umlSaveValuesFile())
         SaveValuesAs();
 }

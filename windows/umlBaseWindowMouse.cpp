@@ -3,12 +3,12 @@
 
 #include <wx/scrolwin.h>
 
-#include "app/umlBaseCanvas.h"
-#include "app/umlBaseWindow.h"
 #include "framework/UmlDiagram.h"
 #include "framework/myLoBase.h"
 #include "framework/myLoLink.h"
 #include "framework/umlGlobals.h"
+#include "windows/umlBaseCanvas.h"
+#include "windows/umlBaseWindow.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Zoom steps, the status bar, page view, scrolling and the size of the scroll area.
 #include <wx/statusbr.h>
 
-#include "app/umlWindowIds.h"
 #include "windowFixture.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 

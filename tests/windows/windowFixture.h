@@ -1,16 +1,16 @@
-#ifndef TESTS_APP_WINDOWFIXTURE_H
-#define TESTS_APP_WINDOWFIXTURE_H
+#ifndef TESTS_WINDOWS_WINDOWFIXTURE_H
+#define TESTS_WINDOWS_WINDOWFIXTURE_H
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include "app/umlPrompt.h"
 #include "framework/myLinkObjCopied.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
 #include "support/tempFiles.h"
 #include "windowTestSupport.h"
+#include "windows/umlPrompt.h"
 
 // A shown frame holding a class-diagram window with an empty document attached; mouse and key
 // events go to the window's canvas as the toolkit would send them.

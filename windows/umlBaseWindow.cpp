@@ -1,4 +1,4 @@
-#include "app/umlBaseWindow.h"
+#include "windows/umlBaseWindow.h"
 
 #include <cerrno>
 
@@ -16,14 +16,14 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
-#include "app/umlAskFileToWrite.h"
-#include "app/umlBaseCanvas.h"
-#include "app/umlPrompt.h"
-#include "app/umlWindowHost.h"
-#include "app/umlWindowIds.h"
 #include "framework/UmlDiagram.h"
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
+#include "windows/umlAskFileToWrite.h"
+#include "windows/umlBaseCanvas.h"
+#include "windows/umlPrompt.h"
+#include "windows/umlWindowHost.h"
+#include "windows/umlWindowIds.h"
 
 WX_DEFINE_LIST(umlBaseWindowList);
 
@@ -42,7 +42,6 @@ int SaneFontSize(long size) {
 
 } // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(umlBaseWindow, wxWindow)
     EVT_SET_FOCUS(umlBaseWindow::OnSetFocus)
     EVT_ACTIVATE(umlBaseWindow::OnActivate)
@@ -84,9 +83,8 @@ wxBEGIN_EVENT_TABLE(umlBaseWindow, wxWindow)
     EVT_MENU(ID_COPY_TO_CLIPBOARD, umlBaseWindow::OnCopy)
     EVT_MENU(ID_READONLY, umlBaseWindow::OnReadOnly)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    umlBaseWindow::umlBaseWindow(wxWindow* parent)
+umlBaseWindow::umlBaseWindow(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxRAISED_BORDER, "panel") {
     gDiagramWindows.Append(this);
     if (wxStatusBar* bar = StatusBar()) {
@@ -107,12 +105,12 @@ umlBaseWindow::~umlBaseWindow() {
 }
 
 wxStatusBar* umlBaseWindow::StatusBar() const {
-    wxFrame* frame = gWindowHost ? gWindowHost->GetHostFrame() : nullptr;
+    wxFrame* frame = umlHostFrame();
     return frame ? frame->GetStatusBar() : nullptr;
 }
 
 wxMenuBar* umlBaseWindow::MenuBar() const {
-    wxFrame* frame = gWindowHost ? gWindowHost->GetHostFrame() : nullptr;
+    wxFrame* frame = umlHostFrame();
     return frame ? frame->GetMenuBar() : nullptr;
 }
 
@@ -124,7 +122,7 @@ void umlBaseWindow::AttachDocument(UmlDiagram* d) {
     hidden.clear();
     MakeCurrent();
     document->CreateViews();
-    if (wxFrame* frame = gWindowHost ? gWindowHost->GetHostFrame() : nullptr)
+    if (wxFrame* frame = umlHostFrame())
         frame->SetTitle(myToGui(BuildTitle()));
     UpdateStatusBar();
     ResetMode();
@@ -153,7 +151,7 @@ void umlBaseWindow::OpenFile(const wxString& path) {
     document->CreateViews();
     if (gWindowHost)
         gWindowHost->ListDocument(document);
-    if (wxFrame* frame = gWindowHost ? gWindowHost->GetHostFrame() : nullptr)
+    if (wxFrame* frame = umlHostFrame())
         frame->SetTitle(myToGui(BuildTitle()));
     UpdateScrollArea(true);
 }
@@ -193,7 +191,7 @@ void umlBaseWindow::CloseDocument() {
         gWindowHost->RemoveCurrentItem();
         gWindowHost->ListDocument(nullptr);
     }
-    if (wxFrame* frame = gWindowHost ? gWindowHost->GetHostFrame() : nullptr)
+    if (wxFrame* frame = umlHostFrame())
         frame->SetTitle(myToGui(BuildTitle()));
     ResetMode();
     UpdateScrollArea(true);
@@ -220,7 +218,7 @@ void umlBaseWindow::ListIfModified() {
 bool umlBaseWindow::AskSave() {
     if (!document || !document->IsModified())
         return true;
-    wxFrame* frame = gWindowHost ? gWindowHost->GetHostFrame() : nullptr;
+    wxFrame* frame = umlHostFrame();
     const wxString title = frame ? frame->GetTitle() : wxString();
     const int answer = wxMessageBox("Modifications pending. Save?" + wxString(' ', title.length()),
                                     title, wxYES_NO | wxCANCEL | wxICON_QUESTION, nullptr);

@@ -6,10 +6,10 @@
 #include <wx/msgdlg.h>
 #include <wx/scrolwin.h>
 
-#include "app/umlWindowIds.h"
 #include "classdiagram/umlRect.h"
 #include "support/modalScript.h"
 #include "windowFixture.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 

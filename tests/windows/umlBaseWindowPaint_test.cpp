@@ -1,8 +1,8 @@
 // The paint pass: what a painted canvas shows, probed pixel by pixel.
 #include <wx/dcmemory.h>
 
-#include "app/umlWindowIds.h"
 #include "windowFixture.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 

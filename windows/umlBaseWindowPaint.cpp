@@ -6,13 +6,13 @@
 #include <wx/dcmemory.h>
 #include <wx/region.h>
 
-#include "app/umlBaseCanvas.h"
-#include "app/umlBaseWindow.h"
 #include "framework/UmlDiagram.h"
 #include "framework/myInvertDraw.h"
 #include "framework/myLoLink.h"
 #include "framework/myLoNode.h"
 #include "framework/umlGlobals.h"
+#include "windows/umlBaseCanvas.h"
+#include "windows/umlBaseWindow.h"
 
 namespace {
 

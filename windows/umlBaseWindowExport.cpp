@@ -18,13 +18,13 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
-#include "app/umlAskFileToWrite.h"
-#include "app/umlBaseWindow.h"
-#include "app/umlPrompt.h"
 #include "framework/UmlDiagram.h"
 #include "framework/mySafeFile.h"
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
+#include "windows/umlAskFileToWrite.h"
+#include "windows/umlBaseWindow.h"
+#include "windows/umlPrompt.h"
 
 namespace {
 

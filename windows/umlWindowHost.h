@@ -26,4 +26,9 @@ public:
 
 extern umlWindowHost* gWindowHost;
 
+// The host's frame: the parent of the windows' dialogs and questions; null before the frame exists.
+inline wxFrame* umlHostFrame() {
+    return gWindowHost ? gWindowHost->GetHostFrame() : nullptr;
+}
+
 #endif

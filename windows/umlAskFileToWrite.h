@@ -1,7 +1,7 @@
 #ifndef UMLASKFILETOWRITE_H
 #define UMLASKFILETOWRITE_H
 
-#include "app/umlPrompt.h"
+#include "windows/umlPrompt.h"
 
 // Asks for a file to write, as umlAskFile does, then adds "." and the question's extension when
 // the chosen path holds it nowhere. The file chooser asked about replacing the name the user

@@ -1,17 +1,15 @@
-#include "app/umlBaseCanvas.h"
+#include "windows/umlBaseCanvas.h"
 
-#include "app/umlBaseWindow.h"
+#include "windows/umlBaseWindow.h"
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(umlBaseCanvas, wxWindow)
     EVT_PAINT(umlBaseCanvas::OnPaint)
     EVT_MOUSE_EVENTS(umlBaseCanvas::OnMouseEvent)
     EVT_CHAR(umlBaseCanvas::OnChar)
     EVT_KEY_DOWN(umlBaseCanvas::OnKeyDown)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    umlBaseCanvas::umlBaseCanvas(umlBaseWindow* window, wxWindow* parent)
+umlBaseCanvas::umlBaseCanvas(umlBaseWindow* window, wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxPoint(0, 0), parent->GetClientSize(), wxWANTS_CHARS, "panel"),
       owner(window) {
     // The paint pass clears what it draws over; no separate erase that would flicker.

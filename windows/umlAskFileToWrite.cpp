@@ -1,4 +1,4 @@
-#include "app/umlAskFileToWrite.h"
+#include "windows/umlAskFileToWrite.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>

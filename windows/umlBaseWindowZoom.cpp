@@ -6,10 +6,10 @@
 #include <wx/scrolwin.h>
 #include <wx/statusbr.h>
 
-#include "app/umlBaseCanvas.h"
-#include "app/umlBaseWindow.h"
 #include "framework/UmlDiagram.h"
 #include "framework/umlGlobals.h"
+#include "windows/umlBaseCanvas.h"
+#include "windows/umlBaseWindow.h"
 
 namespace {
 

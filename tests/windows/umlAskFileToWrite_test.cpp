@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
 
-#include "app/umlAskFileToWrite.h"
 #include "support/modalScript.h"
 #include "support/tempFiles.h"
+#include "windows/umlAskFileToWrite.h"
 
 namespace {
 

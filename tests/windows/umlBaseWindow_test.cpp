@@ -2,9 +2,9 @@
 #include <wx/config.h>
 #include <wx/msgdlg.h>
 
-#include "app/umlWindowIds.h"
 #include "support/modalScript.h"
 #include "windowFixture.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
-#include "app/umlWindowIds.h"
 #include "classdiagram/umlRect.h"
 #include "windowFixture.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
-#include "app/umlBaseCanvas.h"
-#include "app/umlBaseWindow.h"
-#include "app/umlPrompt.h"
-#include "app/umlWindowHost.h"
-#include "app/umlWindowIds.h"
 #include "framework/UmlDiagram.h"
 #include "framework/myColor.h"
 #include "framework/myLoBase.h"
 #include "resources/umlImages.h"
+#include "windows/umlBaseCanvas.h"
+#include "windows/umlBaseWindow.h"
+#include "windows/umlPrompt.h"
+#include "windows/umlWindowHost.h"
+#include "windows/umlWindowIds.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ void umlBaseWindow::UpdateSaveState() {
     const bool enable = !document || document->IsModified();
     if (toolBar)
         toolBar->EnableTool(wxID_SAVE, enable);
-    if (wxFrame* frame = gWindowHost ? gWindowHost->GetHostFrame() : nullptr)
+    if (wxFrame* frame = umlHostFrame())
         if (wxMenuBar* bar = frame->GetMenuBar(); bar && bar->FindItem(wxID_SAVE))
             bar->Enable(wxID_SAVE, enable);
 }
@@ -179,7 +179,7 @@ void umlBaseWindow::OnNew(wxCommandEvent&) {
 }
 
 void umlBaseWindow::OnOpen(wxCommandEvent& event) {
-    wxFrame* frame = gWindowHost ? gWindowHost->GetHostFrame() : nullptr;
+    wxFrame* frame = umlHostFrame();
     if (frame)
         wxPostEvent(frame, wxCommandEvent(event.GetEventType(), event.GetId()));
 }
@@ -356,7 +356,7 @@ void umlBaseWindow::ChangeColour(bool background) {
     myDrawable* element = selected->GetLoDrawable();
     myColor* colour = background ? element->GetBackgroundColour() : element->GetForegroundColour();
     const int rgb[3] = {colour->r, colour->g, colour->b};
-    wxFrame* frame = gWindowHost ? gWindowHost->GetHostFrame() : nullptr;
+    wxFrame* frame = umlHostFrame();
     wxColour chosen;
     if (!umlAskColour(frame, wxColour(rgb[0] & 0xFF, rgb[1] & 0xFF, rgb[2] & 0xFF), "", &chosen))
         return;
