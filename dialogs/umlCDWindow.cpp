@@ -45,12 +45,7 @@
 namespace {
 
 // The palette in tool bar order; each tool's mode is the type code of the element it draws.
-const struct {
-    int id;
-    const char* tip;
-    const char* bitmap;
-    int mode;
-} kPalette[] = {
+const umlPaletteTool kPalette[] = {
     {ID_TOOL_CLASS, "class", "class", cdClass},
     {ID_TOOL_GEN, "generalization", "gen", cdGen},
     {ID_TOOL_ASS, "association", "ass", cdAss},
@@ -86,20 +81,19 @@ wxBEGIN_EVENT_TABLE(umlCDWindow, umlBaseWindow)
     EVT_MENU(ID_ASS_CONSTRAINTS, umlCDWindow::OnEditValues)
     EVT_MENU(ID_DEP_CONSTRAINTS, umlCDWindow::OnEditValues)
     EVT_MENU(ID_GENERIC_TYPES, umlCDWindow::OnEditValues)
-    EVT_MENU(ID_TOOL_CLASS, umlCDWindow::OnTool)
-    EVT_MENU(ID_TOOL_GEN, umlCDWindow::OnTool)
-    EVT_MENU(ID_TOOL_ASS, umlCDWindow::OnTool)
-    EVT_MENU(ID_TOOL_AGG, umlCDWindow::OnTool)
-    EVT_MENU(ID_TOOL_DEP, umlCDWindow::OnTool)
-    EVT_MENU(ID_TOOL_NOTE, umlCDWindow::OnTool)
-    EVT_MENU(ID_TOOL_NOTELINK, umlCDWindow::OnTool)
-    EVT_MENU(ID_TOOL_TEXT, umlCDWindow::OnTool)
-    EVT_MENU(ID_TOOL_PACKAGE, umlCDWindow::OnTool)
-    EVT_MENU(ID_TOOL_RECT, umlCDWindow::OnTool)
+    EVT_MENU(ID_TOOL_CLASS, umlCDWindow::OnPaletteTool)
+    EVT_MENU(ID_TOOL_GEN, umlCDWindow::OnPaletteTool)
+    EVT_MENU(ID_TOOL_ASS, umlCDWindow::OnPaletteTool)
+    EVT_MENU(ID_TOOL_AGG, umlCDWindow::OnPaletteTool)
+    EVT_MENU(ID_TOOL_DEP, umlCDWindow::OnPaletteTool)
+    EVT_MENU(ID_TOOL_NOTE, umlCDWindow::OnPaletteTool)
+    EVT_MENU(ID_TOOL_NOTELINK, umlCDWindow::OnPaletteTool)
+    EVT_MENU(ID_TOOL_TEXT, umlCDWindow::OnPaletteTool)
+    EVT_MENU(ID_TOOL_PACKAGE, umlCDWindow::OnPaletteTool)
+    EVT_MENU(ID_TOOL_RECT, umlCDWindow::OnPaletteTool)
 wxEND_EVENT_TABLE()
 
 umlCDWindow::umlCDWindow(wxWindow* parent) : umlBaseWindow(parent) {
-    windowIndex = 0;
     kindName = "Class Diagram";
     fileExtension = "kcd";
     diagramKind = umlClassDiagram;
@@ -108,48 +102,14 @@ umlCDWindow::umlCDWindow(wxWindow* parent) : umlBaseWindow(parent) {
     resetDCHook = umlCdResetDC;
     standardFontHook = umlCdSetFont;
     notesFontHook = umlCdSetNoteFont;
+    palette.assign(std::begin(kPalette), std::end(kPalette));
 }
 
 UmlDiagram* umlCDWindow::NewDocument() {
     return new umlDiagClass;
 }
 
-// Palette ----------------------------------------------------------------------------------
-
-void umlCDWindow::BuildToolBar() {
-    umlBaseWindow::BuildToolBar();
-    toolBar->AddSeparator();
-    for (const auto& tool : kPalette)
-        toolBar->AddTool(tool.id, "", gImages.Get(tool.bitmap), wxNullBitmap, wxITEM_CHECK,
-                         tool.tip);
-    toolBar->Realize();
-}
-
-void umlCDWindow::ReleaseTool(int mode) {
-    for (const auto& tool : kPalette)
-        if (mode == 0 || tool.mode == mode)
-            toolBar->ToggleTool(tool.id, false);
-    toolMode = 0;
-}
-
-void umlCDWindow::ReleaseOtherTools(int id) {
-    for (const auto& tool : kPalette)
-        if (tool.id != id)
-            toolBar->ToggleTool(tool.id, false);
-    toolMode = 0;
-}
-
-void umlCDWindow::OnTool(wxCommandEvent& event) {
-    ReleaseOtherTools(event.GetId());
-    for (const auto& tool : kPalette)
-        if (tool.id == event.GetId() && toolBar->GetToolState(tool.id))
-            toolMode = tool.mode;
-}
-
-void umlCDWindow::ResetMode() {
-    umlBaseWindow::ResetMode();
-    ReleaseTool(toolMode);
-}
+// Palette -----------------------------------------------------------------------------------
 
 bool umlCDWindow::IsLinkTool() {
     return toolMode == cdGen || toolMode == cdDep || toolMode == cdAss || toolMode == cdAgg ||
@@ -267,26 +227,13 @@ bool umlCDWindow::EditObject(myLoBase* element) {
     case cdNote:
         return noteDlg && noteDlg->Edit(static_cast<umlNote*>(object));
     case cdText:
-        return EditText(static_cast<umlText*>(object));
+        return EditFreeText(element, static_cast<umlText*>(object)->description);
     case cdPackage:
         return packageDlg && packageDlg->Edit(static_cast<umlPackage*>(object));
     default:
         // Note links and rectangles have nothing to edit.
         return false;
     }
-}
-
-bool umlCDWindow::EditText(umlText* text) {
-    if (document->IsReadOnly())
-        return false;
-    const wxString answer =
-        wxGetTextFromUser("Insert Text", wxTheApp->GetAppName(), myToGui(text->description),
-                          umlHostFrame(), wxDefaultCoord, wxDefaultCoord, true);
-    if (answer.empty())
-        return false;
-    RefreshDrawn([text] { text->Erase(); });
-    text->description = myFromGui(answer);
-    return true;
 }
 
 // Popup menus ------------------------------------------------------------------------------
@@ -324,15 +271,10 @@ void umlCDWindow::ShowCanvasMenu(int x, int y) {
     umlBaseWindow::ShowCanvasMenu(x, y);
 }
 
-void umlCDWindow::ShowObjectMenu(int x, int y) {
-    if (selected) {
-        const bool node = selected->GetLinkKind() == 0;
-        objectMenu->Enable(wxID_COPY, node);
-        objectMenu->Enable(wxID_CUT, node);
-        const umlObj* object = umlToCdObj(selected);
-        objectMenu->Enable(ID_EDIT_OBJECT, object && object->IsEditable());
-    }
-    umlBaseWindow::ShowObjectMenu(x, y);
+bool umlCDWindow::HasEditor(myLoBase* element) {
+    // Note links and rectangles have nothing to edit.
+    const umlObj* object = umlToCdObj(element);
+    return object && object->IsEditable() && object->type != cdNoteLink && object->type != cdRect;
 }
 
 // Documentation -----------------------------------------------------------------------------

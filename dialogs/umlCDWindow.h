@@ -10,7 +10,6 @@ class umlDepDlg;
 class umlGenDlg;
 class umlNoteDlg;
 class umlPackageDlg;
-class umlText;
 
 // The class diagram's command ids: the canvas popup's additions and the palette.
 enum {
@@ -58,21 +57,11 @@ public:
     void DestroyDialogs() override;
     bool EditObject(myLoBase* element) override;
     UmlDiagram* NewDocument() override;
-    void BuildToolBar() override;
+    bool HasEditor(myLoBase* element) override;
     void BuildCanvasMenu() override;
-    void ResetMode() override;
-    void ShowObjectMenu(int x, int y) override;
     void ShowCanvasMenu(int x, int y) override;
 
-    // Pops up the tool of that mode, or every tool with 0; no tool is active afterwards.
-    void ReleaseTool(int mode);
-    // Pops up every tool but the one with that id; no tool is active afterwards.
-    void ReleaseOtherTools(int id);
-
-    int GetToolMode() const { return toolMode; }
-
 private:
-    void OnTool(wxCommandEvent& event);
     void OnLoadValues(wxCommandEvent& event);
     void OnSaveValues(wxCommandEvent& event);
     void OnResetValues(wxCommandEvent& event);
@@ -83,11 +72,6 @@ private:
     void SaveValuesAs();
     // Reloads the values file the attached diagram names, forgetting the name when that fails.
     void LoadDiagramValues();
-    // The free text's prompt; true when the text changed.
-    bool EditText(umlText* text);
-
-    int toolMode = 0; // the active tool's element type, 0 for none
-
     // The element dialogs, made once by CreateDialogs and reused for every edit.
     umlClassDlg* classDlg = nullptr;
     umlGenDlg* genDlg = nullptr;

@@ -177,44 +177,38 @@ template <> struct umlClassDlg::EntryKind<umlParameter> {
 wxBEGIN_EVENT_TABLE(umlClassDlg, WxgUmlClassDlg)
     EVT_NOTEBOOK_PAGE_CHANGED(idMainNotebook, umlClassDlg::OnMainPageChanged)
     EVT_NOTEBOOK_PAGE_CHANGED(idOperationNotebook, umlClassDlg::OnOperationPageChanged)
-    EVT_TEXT_ENTER(idAttributeName, umlClassDlg::OnConfirmAttribute) EVT_TEXT_ENTER(
-        idOperationName, umlClassDlg::OnConfirmOperation)
-        EVT_TEXT_ENTER(idParameterName, umlClassDlg::OnConfirmParameter) EVT_LISTBOX(
-            idAttributeList,
-            umlClassDlg::OnAttributeSelected) EVT_LISTBOX(idOperationList,
-                                                          umlClassDlg::OnOperationSelected)
-            EVT_LISTBOX(idParameterList, umlClassDlg::OnParameterSelected) EVT_BUTTON(
-                idAttributeAdd,
-                umlClassDlg::OnAddAttribute) EVT_BUTTON(idAttributeDelete,
-                                                        umlClassDlg::OnDeleteAttribute)
-                EVT_BUTTON(idAttributeUp, umlClassDlg::OnAttributeUp) EVT_BUTTON(
-                    idAttributeDown,
-                    umlClassDlg::OnAttributeDown) EVT_BUTTON(idAttributeDuplicate,
-                                                             umlClassDlg::OnDuplicateAttribute)
-                    EVT_BUTTON(idAttributeConfirm, umlClassDlg::OnConfirmAttribute) EVT_BUTTON(
-                        idOperationAdd,
-                        umlClassDlg::OnAddOperation) EVT_BUTTON(idOperationDuplicate,
-                                                                umlClassDlg::OnDuplicateOperation)
-                        EVT_BUTTON(idOperationFromSuperclasses, umlClassDlg::OnFromSuperclasses)
-                            EVT_BUTTON(idOperationDelete, umlClassDlg::OnDeleteOperation)
-                                EVT_BUTTON(idOperationUp, umlClassDlg::OnOperationUp) EVT_BUTTON(
-                                    idOperationDown, umlClassDlg::OnOperationDown)
-                                    EVT_BUTTON(idOperationConfirm, umlClassDlg::OnConfirmOperation)
-                                        EVT_BUTTON(idParameterAdd, umlClassDlg::OnAddParameter)
-                                            EVT_BUTTON(idParameterDelete,
-                                                       umlClassDlg::OnDeleteParameter)
-                                                EVT_BUTTON(idParameterUp,
-                                                           umlClassDlg::OnParameterUp)
-                                                    EVT_BUTTON(idParameterDown,
-                                                               umlClassDlg::OnParameterDown)
-                                                        EVT_BUTTON(idParameterConfirm,
-                                                                   umlClassDlg::OnConfirmParameter)
-                                                            EVT_CHECKBOX(
-                                                                idShowParameters,
-                                                                umlClassDlg::OnShowParameters)
-                                                                EVT_CHECKBOX(
-                                                                    idShowParamTypes,
-                                                                    umlClassDlg::OnShowParamTypes)
+    EVT_TEXT_ENTER(idAttributeName, umlClassDlg::OnConfirmAttribute)
+    EVT_TEXT_ENTER(idOperationName, umlClassDlg::OnConfirmOperation) EVT_TEXT_ENTER(
+        idParameterName,
+        umlClassDlg::OnConfirmParameter) EVT_LISTBOX(idAttributeList,
+                                                     umlClassDlg::OnAttributeSelected)
+        EVT_LISTBOX(idOperationList, umlClassDlg::OnOperationSelected) EVT_LISTBOX(
+            idParameterList,
+            umlClassDlg::OnParameterSelected) EVT_BUTTON(idAttributeAdd,
+                                                         umlClassDlg::OnAddAttribute)
+            EVT_BUTTON(idAttributeDelete, umlClassDlg::OnDeleteAttribute) EVT_BUTTON(
+                idAttributeUp, umlClassDlg::OnAttributeUp) EVT_BUTTON(idAttributeDown,
+                                                                      umlClassDlg::OnAttributeDown)
+                EVT_BUTTON(idAttributeDuplicate, umlClassDlg::OnDuplicateAttribute) EVT_BUTTON(
+                    idAttributeConfirm,
+                    umlClassDlg::OnConfirmAttribute) EVT_BUTTON(idOperationAdd,
+                                                                umlClassDlg::OnAddOperation)
+                    EVT_BUTTON(idOperationDuplicate, umlClassDlg::OnDuplicateOperation) EVT_BUTTON(
+                        idOperationFromSuperclasses, umlClassDlg::OnFromSuperclasses)
+                        EVT_BUTTON(idOperationDelete, umlClassDlg::OnDeleteOperation) EVT_BUTTON(
+                            idOperationUp, umlClassDlg::OnOperationUp)
+                            EVT_BUTTON(idOperationDown, umlClassDlg::OnOperationDown) EVT_BUTTON(
+                                idOperationConfirm, umlClassDlg::OnConfirmOperation)
+                                EVT_BUTTON(idParameterAdd, umlClassDlg::OnAddParameter) EVT_BUTTON(
+                                    idParameterDelete, umlClassDlg::OnDeleteParameter)
+                                    EVT_BUTTON(idParameterUp, umlClassDlg::OnParameterUp)
+                                        EVT_BUTTON(idParameterDown, umlClassDlg::OnParameterDown)
+                                            EVT_BUTTON(idParameterConfirm,
+                                                       umlClassDlg::OnConfirmParameter)
+                                                EVT_CHECKBOX(idShowParameters,
+                                                             umlClassDlg::OnShowParameters)
+                                                    EVT_CHECKBOX(idShowParamTypes,
+                                                                 umlClassDlg::OnShowParamTypes)
 wxEND_EVENT_TABLE()
 
 umlClassDlg::umlClassDlg(wxWindow* parent, bool resizeable, bool resetSize)

@@ -10,8 +10,7 @@
 #include "framework/myTextConv.h"
 
 wxString umlEndName(const myLoNode* node) {
-    const auto* box = dynamic_cast<const umlObjNode*>(node);
-    return box ? myToGui(box->name) : wxString();
+    return umlNameOf<umlObjNode>(node);
 }
 
 void umlShowValue(wxComboBox* combo, const wxString& text) {

@@ -1,42 +1,24 @@
 #include "dialogs/umlNoteDlg.h"
 
 #include "classdiagram/umlNote.h"
-#include "dialogs/umlDocumentSource.h"
+#include "dialogs/umlModelFields.h"
 #include "framework/myTextConv.h"
 
 wxBEGIN_EVENT_TABLE(umlNoteDlg, WxgUmlNoteDlg)
 wxEND_EVENT_TABLE()
 
 umlNoteDlg::umlNoteDlg(wxWindow* parent, bool resizeable, bool resetSize)
-    : WxgUmlNoteDlg(parent, wxID_ANY, "Note", wxDefaultPosition, wxDefaultSize,
-                    umlDialogStyle(resizeable)),
-      UmlDiagBase("umlNoteDlg"), saveSize(resizeable || resetSize) {
-    ApplyRememberedSize(this, resetSize);
-}
-
-umlNoteDlg::~umlNoteDlg() {
-    if (saveSize)
-        RememberSize(this);
-}
-
-bool umlNoteDlg::Edit(umlNote* element) {
-    note = element;
-    umlPlaceDialog(this);
-    Load();
-    text->SetFocus();
-    const bool readOnly = umlCurrentDocumentIsReadOnly();
-    okButton->Enable(!readOnly);
-    text->SetEditable(!readOnly);
-    const int result = ShowModal();
-    if (result == wxID_OK)
-        Save();
-    return result == wxID_OK;
-}
+    : umlElementDlg(parent, resizeable, resetSize, "Note", "umlNoteDlg") {}
 
 void umlNoteDlg::Load() {
-    text->SetValue(myToGui(note->description));
+    text->SetValue(myToGui(element->description));
+    text->SetFocus();
 }
 
 void umlNoteDlg::Save() {
-    note->description = myFromGui(text->GetValue());
+    element->description = myFromGui(text->GetValue());
+}
+
+void umlNoteDlg::Lock(bool readOnly) {
+    umlLockInputs(readOnly, {okButton}, {text});
 }

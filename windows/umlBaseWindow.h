@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/list.h>
@@ -22,6 +23,15 @@ class wxMenuBar;
 class wxScrolledWindow;
 class wxStatusBar;
 class wxToolBar;
+
+// One entry of a kind's palette, in tool-bar order: a check tool that arms the creation of an
+// element of type `mode` (the kind's type code). An entry with id 0 is a separator.
+struct umlPaletteTool {
+    int id;
+    const char* tip;
+    const char* bitmap;
+    int mode;
+};
 
 // The abstract diagram window. The main frame owns one per diagram kind and shows one at a time;
 // each shows at most one document of its kind. Everything that differs between the kinds goes
@@ -50,15 +60,25 @@ public:
     virtual void DestroyDialogs() = 0;
     virtual bool EditObject(myLoBase* element) = 0;
     virtual UmlDiagram* NewDocument() = 0;
+    // Whether EditObject does something for the element: "Edit Object" is offered only then.
+    virtual bool HasEditor(myLoBase* element) = 0;
+    // Whether the element popup may cut or copy the element: nodes only, links go with them.
+    virtual bool CanCutOrCopy(myLoBase* element);
 
+    // The base tools, then the kind's palette after a separator.
     virtual void BuildToolBar();
     virtual void ReadConfig();
     virtual void WriteConfig();
     virtual void BuildObjectMenu();
     virtual void BuildCanvasMenu();
     virtual void UpdateStatusBar();
+    // Forgets the selection and the mouse operation under way and releases the palette tool.
     virtual void ResetMode();
+    // Pops up the element menu for the selected element, enabled by EnableObjectMenu.
     virtual void ShowObjectMenu(int x, int y);
+    // Enables "Edit Object", Cut and Copy by the kind's rules and "Background" by the selected
+    // element's.
+    void EnableObjectMenu();
     virtual void ShowCanvasMenu(int x, int y);
     virtual void UpdateScrollArea(bool refresh);
 
@@ -116,7 +136,16 @@ public:
     // Scrolls the panel by whole scroll units, never before its start.
     void ScrollByUnits(int dx, int dy);
 
-    int GetWindowIndex() const { return windowIndex; }
+    // Pops up the palette tool of that mode, or every tool with 0; no tool is armed afterwards.
+    void ReleaseTool(int mode);
+    // Pops up every palette tool but the one with that id; no tool is armed afterwards.
+    void ReleaseOtherTools(int id);
+    // The armed tool's element type; 0 when none is.
+    int GetToolMode() const { return toolMode; }
+
+    // The frame numbers its windows by their kind: class 0, sequence 1, state 2, activity 3,
+    // use case 4.
+    int GetWindowIndex() const { return diagramKind - 1; }
     const std::string& GetKindName() const { return kindName; }
     const std::string& GetFileExtension() const { return fileExtension; }
     int GetDiagramKind() const { return diagramKind; }
@@ -166,6 +195,9 @@ protected:
     void OnZoomOut(wxCommandEvent& event);
     void OnZoomDefault(wxCommandEvent& event);
     void OnReadOnly(wxCommandEvent& event);
+    // A palette tool was clicked: it alone stays pressed and arms its mode; a second click
+    // releases it. Each kind's event table routes its palette ids here.
+    void OnPaletteTool(wxCommandEvent& event);
 
     void CutSelection();
     void CopySelection();
@@ -197,8 +229,17 @@ protected:
     static bool SavePicture(const wxBitmap& picture, const wxString& path, bool jpeg);
     void ExportFlagged(bool jpeg, bool isSnapshot, bool isRotated);
 
+    // The "Insert Text" prompt for a free text: in a writable document, a non-empty answer
+    // erases the element, replaces the text and returns true. Cancel or an empty answer changes
+    // nothing, so a text is never emptied.
+    bool EditFreeText(myLoBase* element, std::string& text);
+
     // A font of the window's settings: normal style and weight, not underlined.
     static wxFont MakeFont(int size, int family, const wxString& face);
+
+    // The kind's palette, set by the kind's constructor, and the tool armed from it.
+    std::vector<umlPaletteTool> palette;
+    int toolMode = 0;
 
     // The drawing hooks of the kind's views, set by the kind's constructor.
     void (*initToolsHook)() = nullptr;
@@ -241,7 +282,6 @@ protected:
     double defaultZoomScale = 1.0;
     double pageFactorX = 1.0;
     double pageFactorY = 1.0;
-    int windowIndex = 0;
     std::string kindName;
     std::string fileExtension;
     int diagramKind = 0;

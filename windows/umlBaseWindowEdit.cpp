@@ -1,11 +1,14 @@
 // Edit commands, popup menus and the tool bar of the diagram windows.
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/textdlg.h>
 #include <wx/toolbar.h>
 
 #include "framework/UmlDiagram.h"
 #include "framework/myColor.h"
 #include "framework/myLoBase.h"
+#include "framework/myTextConv.h"
 #include "resources/umlImages.h"
 #include "windows/umlBaseCanvas.h"
 #include "windows/umlBaseWindow.h"
@@ -114,12 +117,55 @@ void umlBaseWindow::BuildToolBar() {
     tool(ID_ZOOM_IN, "zoom in", "zoomin");
     tool(ID_ZOOM_OUT, "zoom out", "zoomout");
     tool(ID_ZOOM_DEFAULT, "zoom default", "zoomdef");
+    if (palette.empty())
+        return;
+    toolBar->AddSeparator();
+    for (const umlPaletteTool& entry : palette) {
+        if (entry.id == 0)
+            toolBar->AddSeparator();
+        else
+            toolBar->AddTool(entry.id, "", gImages.Get(entry.bitmap), wxNullBitmap, wxITEM_CHECK,
+                             entry.tip);
+    }
+}
+
+void umlBaseWindow::ReleaseTool(int mode) {
+    for (const umlPaletteTool& entry : palette)
+        if (entry.id != 0 && (mode == 0 || entry.mode == mode))
+            toolBar->ToggleTool(entry.id, false);
+    toolMode = 0;
+}
+
+void umlBaseWindow::ReleaseOtherTools(int id) {
+    for (const umlPaletteTool& entry : palette)
+        if (entry.id != 0 && entry.id != id)
+            toolBar->ToggleTool(entry.id, false);
+    toolMode = 0;
+}
+
+void umlBaseWindow::OnPaletteTool(wxCommandEvent& event) {
+    ReleaseOtherTools(event.GetId());
+    for (const umlPaletteTool& entry : palette)
+        if (entry.id == event.GetId() && toolBar->GetToolState(entry.id))
+            toolMode = entry.mode;
+}
+
+bool umlBaseWindow::CanCutOrCopy(myLoBase* element) {
+    return element->GetLinkKind() == 0;
+}
+
+void umlBaseWindow::EnableObjectMenu() {
+    objectMenu->Enable(ID_EDIT_OBJECT, HasEditor(selected));
+    const bool copyable = CanCutOrCopy(selected);
+    objectMenu->Enable(wxID_CUT, copyable);
+    objectMenu->Enable(wxID_COPY, copyable);
+    objectMenu->Enable(ID_BACKGROUND_COLOUR, selected->HasBackgroundColour());
 }
 
 void umlBaseWindow::ShowObjectMenu(int x, int y) {
     if (!selected || !objectMenu)
         return;
-    objectMenu->Enable(ID_BACKGROUND_COLOUR, selected->HasBackgroundColour());
+    EnableObjectMenu();
     canvas->PopupMenu(objectMenu, x, y);
 }
 
@@ -334,6 +380,18 @@ void umlBaseWindow::OnReadOnly(wxCommandEvent&) {
 }
 
 // Element commands ------------------------------------------------------------------------
+
+bool umlBaseWindow::EditFreeText(myLoBase* element, std::string& text) {
+    if (!document || document->IsReadOnly())
+        return false;
+    const wxString answer = wxGetTextFromUser("Insert Text", wxTheApp->GetAppName(), myToGui(text),
+                                              umlHostFrame(), wxDefaultCoord, wxDefaultCoord, true);
+    if (answer.empty())
+        return false;
+    RefreshDrawn([element] { element->Erase(); });
+    text = myFromGui(answer);
+    return true;
+}
 
 void umlBaseWindow::OnEditObject(wxCommandEvent&) {
     if (!document || !selected)

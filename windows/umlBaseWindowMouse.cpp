@@ -37,6 +37,8 @@ void umlBaseWindow::ResetMode() {
     multipleSelection = false;
     rubberBand = false;
     ShowHidden();
+    if (toolBar)
+        ReleaseTool(toolMode);
 }
 
 void umlBaseWindow::OnMouseDown(int x, int y, int button, bool shift) {

@@ -69,7 +69,6 @@ public:
     enum Tool { noTool, classTool, associationTool };
 
     explicit cdTestWindow(wxWindow* parent) : umlBaseWindow(parent) {
-        windowIndex = 0;
         kindName = "Class Diagram";
         fileExtension = "kcd";
         diagramKind = 1;
@@ -104,6 +103,7 @@ public:
         return editAnswer;
     }
     UmlDiagram* NewDocument() override { return new umlDiagClass; }
+    bool HasEditor(myLoBase*) override { return true; }
     void ResetMode() override {
         umlBaseWindow::ResetMode();
         tool = noTool;
