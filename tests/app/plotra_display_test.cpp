@@ -22,6 +22,7 @@
 
 #include "app/umlRunProgram.h"
 #include "classdiagram/umlDiagClass.h"
+#include "resources/umlImages.h"
 #include "support/tempFiles.h"
 
 extern char** environ;
@@ -53,14 +54,20 @@ wxRect WindowArea(const TempDir& dir, const std::string& window) {
     return wxRect(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
 }
 
+// What the screen shows now; not OK when it cannot be taken.
+wxImage Screenshot(const TempDir& dir) {
+    const std::string shot = dir.File("screen.png");
+    wxImage image;
+    if (umlRunProgram({"import", "-window", "root", shot}, "/dev/null") == 0)
+        image.LoadFile(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+    return image;
+}
+
 // The bounding box of the pixels of one colour within an area of the screen, as a screenshot
 // shows it.
 wxRect FindOnScreen(const TempDir& dir, const wxColour& colour, const wxRect& area) {
-    const std::string shot = dir.File("screen.png");
-    if (umlRunProgram({"import", "-window", "root", shot}, "/dev/null") != 0)
-        return wxRect();
-    wxImage image;
-    if (!image.LoadFile(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG))
+    const wxImage image = Screenshot(dir);
+    if (!image.IsOk())
         return wxRect();
     const wxRect searched = area.Intersect(wxRect(image.GetSize()));
     int left = searched.GetRight() + 1, top = searched.GetBottom() + 1, right = -1, bottom = -1;
@@ -74,6 +81,49 @@ wxRect FindOnScreen(const TempDir& dir, const wxColour& colour, const wxRect& ar
                 bottom = std::max(bottom, y);
             }
     return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+// Where the screen shows the program's picture of that name whole within an area (its opaque
+// pixels exactly, as a tool bar button that is not pressed shows it); empty when it does not.
+wxRect FindPictureOnScreen(const TempDir& dir, const char* name, const wxRect& area) {
+    const wxImage screen = Screenshot(dir);
+    const wxImage picture = gImages.Get(name).ConvertToImage();
+    if (!screen.IsOk() || !picture.IsOk())
+        return wxRect();
+    const auto opaque = [&](int x, int y) {
+        return !(picture.HasMask() && picture.IsTransparent(x, y)) &&
+               !(picture.HasAlpha() && picture.GetAlpha(x, y) < 255);
+    };
+    const wxRect searched = area.Intersect(wxRect(screen.GetSize()));
+    for (int top = searched.y; top + picture.GetHeight() <= searched.GetBottom() + 1; ++top)
+        for (int left = searched.x; left + picture.GetWidth() <= searched.GetRight() + 1; ++left) {
+            bool same = true;
+            for (int y = 0; same && y < picture.GetHeight(); ++y)
+                for (int x = 0; same && x < picture.GetWidth(); ++x)
+                    same = !opaque(x, y) ||
+                           (screen.GetRed(left + x, top + y) == picture.GetRed(x, y) &&
+                            screen.GetGreen(left + x, top + y) == picture.GetGreen(x, y) &&
+                            screen.GetBlue(left + x, top + y) == picture.GetBlue(x, y));
+            if (same)
+                return wxRect(left, top, picture.GetWidth(), picture.GetHeight());
+        }
+    return wxRect();
+}
+
+// The type tags of a diagram file's elements, in file order.
+std::vector<std::string> ElementTypes(const std::string& bytes) {
+    TiXmlDocument document;
+    document.Parse(bytes.c_str());
+    std::vector<std::string> types;
+    const TiXmlElement* diagram = document.FirstChildElement("diagram");
+    const TiXmlElement* elements = diagram ? diagram->FirstChildElement("elements") : nullptr;
+    for (const TiXmlElement* element = elements ? elements->FirstChildElement("element") : nullptr;
+         element; element = element->NextSiblingElement("element")) {
+        const TiXmlElement* type = element->FirstChildElement("type");
+        types.push_back(type && type->GetText() ? type->GetText() : "");
+    }
+    std::sort(types.begin(), types.end());
+    return types;
 }
 
 // A diagram file as text without its element numbers and with its elements sorted; the class
@@ -153,15 +203,29 @@ protected:
         ASSERT_TRUE(diagram.SaveAs(file.c_str()));
     }
 
-    // Starts the program on the fixture and waits until its window shows the class. Windows of
-    // the tests that run beside this one open in the screen's top left corner; the program's
-    // window goes to the bottom left, out of their way, with room on its right for popup menus.
+    // Starts the program on the fixture and waits until its window shows the class.
     void StartOnShop() {
-        std::vector<char*> argv = {const_cast<char*>(PLOTRA_EXECUTABLE),
-                                   const_cast<char*>(file.c_str()), nullptr};
+        ASSERT_NO_FATAL_FAILURE(StartProgram({file}, "^Plotra - Class Diagram: Shop$"));
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                classBox = FindOnScreen(dir, kClassFill, area);
+                return classBox.width > 10 && classBox.height > 10;
+            },
+            10s))
+            << "the class is not on the screen";
+    }
+
+    // Starts the program with the arguments and waits for its window, titled as the pattern
+    // says. Windows of the tests that run beside this one open in the screen's top left corner;
+    // the program's window goes to the bottom left, out of their way, with room on its right for
+    // popup menus.
+    void StartProgram(const std::vector<std::string>& arguments, const std::string& title) {
+        std::vector<char*> argv = {const_cast<char*>(PLOTRA_EXECUTABLE)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
         ASSERT_EQ(posix_spawn(&pid, PLOTRA_EXECUTABLE, nullptr, nullptr, argv.data(), environ), 0);
-        ASSERT_TRUE(WaitForWindow("^Plotra - Class Diagram: Shop$", &window))
-            << "the main window did not appear";
+        ASSERT_TRUE(WaitForWindow(title, &window)) << "the main window did not appear";
         std::istringstream screen(Xdotool(dir, {"getdisplaygeometry"}));
         int screenWidth = 0, screenHeight = 0;
         screen >> screenWidth >> screenHeight;
@@ -174,13 +238,6 @@ protected:
             },
             10s))
             << "the main window did not move";
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                classBox = FindOnScreen(dir, kClassFill, area);
-                return classBox.width > 10 && classBox.height > 10;
-            },
-            10s))
-            << "the class is not on the screen";
     }
 
     // Waits for a shown window with a name that matches the pattern; false when none came.
@@ -237,6 +294,48 @@ protected:
         Xdotool(dir, args);
     }
 
+    // Clicks the palette tool that shows the picture of that name.
+    void ClickTool(const char* picture) {
+        const wxRect toolBar(area.x, area.y, area.width, 120);
+        wxRect tool;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                tool = FindPictureOnScreen(dir, picture, toolBar);
+                return !tool.IsEmpty();
+            },
+            10s))
+            << "no tool shows the picture " << picture;
+        const wxPoint centre = tool.GetPosition() + tool.GetSize() / 2;
+        Xdotool(dir, {"mousemove", std::to_string(centre.x), std::to_string(centre.y), "sleep",
+                      "0.2", "click", "1", "sleep", "0.3"});
+    }
+
+    void ClickAt(const wxPoint& p) {
+        Xdotool(dir, {"mousemove", std::to_string(p.x), std::to_string(p.y), "sleep", "0.2",
+                      "click", "1", "sleep", "0.3"});
+    }
+
+    // Drags with the left button in small steps, as a hand would.
+    void DragFromTo(const wxPoint& from, const wxPoint& to) {
+        std::vector<std::string> drag = {"mousemove",
+                                         std::to_string(from.x),
+                                         std::to_string(from.y),
+                                         "sleep",
+                                         "0.3",
+                                         "mousedown",
+                                         "1"};
+        for (int step = 1; step <= 6; ++step) {
+            const wxPoint p = from + (to - from) * step / 6;
+            for (const std::string& word :
+                 {std::string("sleep"), std::string("0.1"), std::string("mousemove"),
+                  std::to_string(p.x), std::to_string(p.y)})
+                drag.push_back(word);
+        }
+        for (const char* word : {"sleep", "0.3", "mouseup", "1", "sleep", "0.5"})
+            drag.push_back(word);
+        Xdotool(dir, drag);
+    }
+
     void ExitThroughTheMenu() {
         UseFileMenu({"Up", "Return"});
         int status = 0;
@@ -264,19 +363,9 @@ TEST_F(PlotraProgram, MovesAClassWithTheMouseAndSavesItThroughTheMenus) {
     ASSERT_NE(original.find("<ptul X=\"100\" Y=\"80\" />"), std::string::npos);
     ASSERT_NO_FATAL_FAILURE(StartOnShop());
 
-    // Drag the class by (60, 40) in small steps, as a hand would.
+    // Drag the class by (60, 40).
     const wxPoint start(classBox.x + classBox.width / 2, classBox.y + classBox.height / 2);
-    std::vector<std::string> drag = {
-        "mousemove", std::to_string(start.x), std::to_string(start.y), "sleep", "0.3", "mousedown",
-        "1"};
-    for (int step = 1; step <= 6; ++step)
-        for (const std::string& word :
-             {std::string("sleep"), std::string("0.1"), std::string("mousemove"),
-              std::to_string(start.x + 10 * step), std::to_string(start.y + 40 * step / 6)})
-            drag.push_back(word);
-    for (const char* word : {"sleep", "0.3", "mouseup", "1", "sleep", "0.5"})
-        drag.push_back(word);
-    Xdotool(dir, drag);
+    DragFromTo(start, start + wxPoint(60, 40));
     const wxRect moved = FindOnScreen(dir, kClassFill, area);
     // The selected class is drawn without its border, a pixel wider on each side.
     EXPECT_NEAR(moved.x - classBox.x, 60, 1);
@@ -381,5 +470,70 @@ TEST_F(PlotraProgram, ExportsTheDiagramAsAJpegPictureThroughTheCanvasMenu) {
             darkPixels += dark(wxPoint(x, y));
     EXPECT_GT(darkPixels, 20) << "no name in the class";
 }
+
+// One diagram kind as a user draws it: File > New of the kind, two nodes placed with the
+// palette, a link drawn from the first to the second, File > Save into a new file.
+struct KindDrawing {
+    const char* kindName; // as the title and the Save chooser name it
+    int newMenuRow;       // the kind's row in File > New, from 0
+    const char* extension;
+    const char* firstNode; // the palette's pictures
+    const char* secondNode;
+    const char* link;
+    std::vector<std::string> savedTypes; // sorted
+};
+
+void PrintTo(const KindDrawing& kind, std::ostream* out) {
+    *out << kind.kindName;
+}
+
+class PlotraDrawing : public PlotraProgram, public ::testing::WithParamInterface<KindDrawing> {};
+
+TEST_P(PlotraDrawing, DrawsTwoNodesAndALinkWithThePaletteSavesAndReopensThem) {
+    const KindDrawing& kind = GetParam();
+    const std::string title = std::string("^Plotra - ") + kind.kindName + ": ";
+    if (!gImages.Get("floppy").IsOk())
+        umlLoadImages();
+    ASSERT_NO_FATAL_FAILURE(StartProgram({}, "^Plotra - Class Diagram: "));
+    if (kind.newMenuRow != 1) {
+        std::vector<std::string> keys = {"Down", "Right"};
+        keys.insert(keys.end(), kind.newMenuRow, "Down");
+        keys.push_back("Return");
+        UseFileMenu(keys);
+        ASSERT_TRUE(WaitForWindow(title, &window)) << "File > New made no " << kind.kindName;
+    }
+
+    // Two points on the canvas, right of the document tree and below the tool bar.
+    const wxPoint first = area.GetPosition() + wxPoint(300, 250);
+    const wxPoint second = area.GetPosition() + wxPoint(650, 250);
+    ASSERT_NO_FATAL_FAILURE(ClickTool(kind.firstNode));
+    ClickAt(first);
+    ASSERT_NO_FATAL_FAILURE(ClickTool(kind.secondNode));
+    ClickAt(second);
+    ASSERT_NO_FATAL_FAILURE(ClickTool(kind.link));
+    DragFromTo(first, second);
+
+    // File > Save asks for a name for a diagram never saved.
+    UseFileMenu({"Down", "Down", "Down", "Down", "Down", "Return"});
+    // The chooser opens in the program's working folder: the whole path is typed.
+    const std::string saved = dir.File(std::string("drawn.") + kind.extension);
+    ASSERT_TRUE(TypeIntoDialog(std::string("^Save ") + kind.kindName + "$", saved))
+        << "the file chooser did not take the name";
+    ASSERT_TRUE(WaitFor([&] { return !ReadBytes(saved).empty(); }, 10s)) << "nothing was saved";
+    ASSERT_NO_FATAL_FAILURE(ExitThroughTheMenu());
+    const std::string bytes = ReadBytes(saved);
+    EXPECT_EQ(ElementTypes(bytes), kind.savedTypes);
+
+    // Opened again, the diagram shows in its kind's window; leaving asks nothing and changes
+    // nothing.
+    ASSERT_NO_FATAL_FAILURE(StartProgram({saved}, title));
+    ASSERT_NO_FATAL_FAILURE(ExitThroughTheMenu());
+    EXPECT_EQ(ReadBytes(saved), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, PlotraDrawing,
+    ::testing::Values(KindDrawing{
+        "Class Diagram", 1, "kcd", "class", "class", "ass", {"UMLASS", "UMLCLASS", "UMLCLASS"}}));
 
 } // namespace
