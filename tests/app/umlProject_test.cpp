@@ -192,6 +192,24 @@ void CreateFiles(const std::string& folder, const std::vector<std::string>& file
     }
 }
 
+// Loads the project file, expecting the title and members (each an existing file), saves it over
+// the file and loads that again, expecting the same; answers the saved bytes.
+std::string LoadSaveLoad(const std::string& path, const std::string& title,
+                         const std::vector<std::string>& members) {
+    umlProject project;
+    EXPECT_TRUE(project.Load(path.c_str()));
+    EXPECT_EQ(project.GetTitle(), title);
+    EXPECT_EQ(Members(project), members);
+    for (const std::string& member : Members(project))
+        EXPECT_TRUE(myIsRegularFile(member)) << member;
+    EXPECT_TRUE(project.SaveAs(path.c_str()));
+    umlProject again;
+    EXPECT_TRUE(again.Load(path.c_str()));
+    EXPECT_EQ(again.GetTitle(), title);
+    EXPECT_EQ(Members(again), members);
+    return ReadBytes(path);
+}
+
 struct PathBytesCase {
     const char* name;
     std::string folder;             // the project's folder, inside the temporary folder
@@ -213,28 +231,9 @@ TEST_P(umlProjectPathBytes, LoadSaveLoadKeepsEveryByteOfMembersAndFolder) {
         // Members of the project's own folder stand by name, others with their whole path.
         entries.push_back(file.find('/') == std::string::npos ? file : members.back());
     }
-    const std::string path = folder + "/Pl\xE4ne.kpj";
     const std::string original = ProjectFile("Pl\xE4ne \x83", entries);
-    {
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(out, nullptr);
-        std::fwrite(original.data(), 1, original.size(), out);
-        std::fclose(out);
-    }
-
-    umlProject project;
-    ASSERT_TRUE(project.Load(path.c_str()));
-    EXPECT_EQ(project.GetTitle(), "Pl\xE4ne \x83");
-    EXPECT_EQ(Members(project), members);
-    for (const std::string& member : Members(project))
-        EXPECT_TRUE(myIsRegularFile(member)) << member;
-
-    ASSERT_TRUE(project.SaveAs(path.c_str()));
-    EXPECT_EQ(ReadBytes(path), original);
-
-    umlProject again;
-    ASSERT_TRUE(again.Load(path.c_str()));
-    EXPECT_EQ(Members(again), members);
+    const std::string path = dir.Write(row.folder + "/Pl\xE4ne.kpj", original);
+    EXPECT_EQ(LoadSaveLoad(path, "Pl\xE4ne \x83", members), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,7 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
         PathBytesCase{"MembersInSubfolders", "plans", {"d/\x81.kcd", "d\xE9/a.kss", "d/b.kad"}},
         // The folder came back as Pl\xC3\xA4ne, which does not exist.
         PathBytesCase{"Latin1ProjectFolder", "Pl\xE4ne", {"a.kcd", "\xFC.kud", "sub/b.kad"}},
-        PathBytesCase{"Utf8Names",
+        // UTF-8 names beside the project file's Latin-1 name: the whole path was read as
+        // Windows-1252, and the UTF-8 folder came back encoded twice.
+        PathBytesCase{"Utf8Folder",
                       "Gr\xC3\xB6\xC3\x9F"
                       "e",
                       {"\xC3\xA4.kcd", "\xC3\xA4/\xC3\xB6.kss"}}),
@@ -267,21 +268,8 @@ TEST(umlProject, KeepsBlanksInMembersAndTitleThroughASave) {
     std::vector<std::string> members;
     for (const std::string& file : files)
         members.push_back(dir.Path() + "/" + file);
-
-    umlProject project;
-    ASSERT_TRUE(project.Load(path.c_str()));
-    EXPECT_EQ(project.GetTitle(), " Plans  B");
-    EXPECT_EQ(Members(project), members);
-    for (const std::string& member : Members(project))
-        EXPECT_TRUE(myIsRegularFile(member)) << member;
-
-    ASSERT_TRUE(project.SaveAs(path.c_str()));
-    const std::string saved = ReadBytes(path);
+    const std::string saved = LoadSaveLoad(path, " Plans  B", members);
     EXPECT_NE(saved.find("<diagram>plain name.kad</diagram>"), std::string::npos) << saved;
-    umlProject again;
-    ASSERT_TRUE(again.Load(path.c_str()));
-    EXPECT_EQ(again.GetTitle(), " Plans  B");
-    EXPECT_EQ(Members(again), members);
 }
 
 // The bytes entry reads as Load does, with the given path's folder completing bare names.
