@@ -132,12 +132,9 @@ bool umlProject::Load(const char* path) {
     if (!path || !*path)
         return false;
     std::string bytes;
-    if (!myReadFileBytes(path, &bytes)) {
-        fileName = path;
-        title.clear();
-        diagrams.clear();
-        return false;
-    }
+    // A file that cannot be read reads as an empty one, which is no project.
+    if (!myReadFileBytes(path, &bytes))
+        bytes.clear();
     return ReadContent(path, bytes);
 }
 
