@@ -196,9 +196,9 @@ void umlMainWindow::OnOpen(wxCommandEvent&) {
 
 void umlMainWindow::OpenFile(const std::string& path) {
     if (umlIsProjectPath(path)) {
-        // A project replaces the open one and its documents, after the same questions as the
-        // project commands ask.
-        if (AskAndCloseAll())
+        // Opened as a file, a project joins the listed documents, which stay open; only the
+        // project it replaces could be lost, so that one alone is asked about.
+        if (AskSaveProject())
             OpenProject(path);
         return;
     }

@@ -1,6 +1,7 @@
 #include "app/umlProject.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include <tinyxml.h>
 
@@ -15,6 +16,46 @@ namespace {
 
 // Far deeper than a project file ever nests; deeper input is not a project.
 constexpr int kMaxProjectDepth = 64;
+
+// Whether the text reads back as written from plain XML text. The parser folds raw blanks (a
+// leading or trailing one, a run of two), while the printer writes every other byte below 32 as a
+// character reference, which it reads back unchanged.
+bool SurvivesPlainText(const std::string& text) {
+    return text.empty() ||
+           (text.front() != ' ' && text.back() != ' ' && text.find("  ") == std::string::npos);
+}
+
+// Writes a path or a title so that it reads back byte for byte: as plain text where that holds,
+// else as CDATA, which the parser keeps verbatim; a "]]>" inside is split across two sections.
+void WriteExactText(TiXmlElement* parent, const char* name, const std::string& text) {
+    if (SurvivesPlainText(text)) {
+        myXmlWriteText(parent, name, text, true);
+        return;
+    }
+    TiXmlElement* element = myXmlAddChild(parent, name);
+    size_t start = 0;
+    for (size_t end = text.find("]]>"); end != std::string::npos; end = text.find("]]>", end + 1)) {
+        auto* section = new TiXmlText(text.substr(start, end + 2 - start));
+        section->SetCDATA(true);
+        element->LinkEndChild(section);
+        start = end + 2;
+    }
+    auto* section = new TiXmlText(text.substr(start));
+    section->SetCDATA(true);
+    element->LinkEndChild(section);
+}
+
+// The element's text as WriteExactText wrote it: its leading run of text and CDATA children
+// joined; false when it starts with no text.
+bool ReadExactText(const TiXmlElement* element, std::string* text) {
+    const TiXmlNode* child = element ? element->FirstChild() : nullptr;
+    if (!child || !child->ToText())
+        return false;
+    text->clear();
+    for (; child && child->ToText(); child = child->NextSibling())
+        *text += child->Value();
+    return true;
+}
 
 } // namespace
 
@@ -39,20 +80,32 @@ void umlProject::Remove(const myDrawableContainer* document) {
     modified = true;
 }
 
+std::string umlProject::Content() const {
+    TiXmlDocument document;
+    TiXmlElement* project = myXmlStartFile(&document, "project");
+    WriteExactText(project, "title", title);
+    TiXmlElement* list = myXmlAddChild(project, "diagrams");
+    const std::string folder = umlFileDir(fileName);
+    // A member is written by its bare name only where the reader completes that name to the very
+    // same bytes: a folder spelled otherwise ("//", "./") keeps its spelling.
+    for (const std::string& member : diagrams) {
+        const std::string name = umlFileName(member);
+        WriteExactText(list, "diagram", folder + name == member ? name : member);
+    }
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+    return std::string(printer.CStr(), printer.Size());
+}
+
 bool umlProject::Save() {
     if (!modified)
         return true;
     if (fileName.empty())
         return false;
-    TiXmlDocument document;
-    TiXmlElement* project = myXmlStartFile(&document, "project");
-    myXmlWriteText(project, "title", title, true);
-    TiXmlElement* list = myXmlAddChild(project, "diagrams");
-    const std::string folder = umlFileDir(fileName);
-    for (const std::string& member : diagrams)
-        myXmlWriteText(list, "diagram", umlFileDir(member) == folder ? umlFileName(member) : member,
-                       true);
-    if (!mySaveFileSafely(fileName, [&](FILE* file) { return document.SaveFile(file); }))
+    const std::string bytes = Content();
+    if (!mySaveFileSafely(fileName, [&bytes](FILE* file) {
+            return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        }))
         return false;
     modified = false;
     return true;
@@ -78,12 +131,19 @@ bool umlProject::SaveAs(const char* path) {
 bool umlProject::Load(const char* path) {
     if (!path || !*path)
         return false;
+    std::string bytes;
+    // A file that cannot be read reads as an empty one, which is no project.
+    if (!myReadFileBytes(path, &bytes))
+        bytes.clear();
+    return ReadContent(path, bytes);
+}
+
+bool umlProject::ReadContent(const std::string& path, const std::string& bytes) {
     fileName = path;
     title.clear();
     diagrams.clear();
-    const std::string folder = umlFileDir(fileName);
-    std::string bytes;
-    if (!myReadFileBytes(fileName, &bytes) || myXmlNestsDeeperThan(bytes, kMaxProjectDepth))
+    modified = false;
+    if (myXmlNestsDeeperThan(bytes, kMaxProjectDepth))
         return false;
     TiXmlDocument document;
     document.Parse(bytes.c_str(), nullptr, TIXML_ENCODING_LEGACY);
@@ -93,20 +153,19 @@ bool umlProject::Load(const char* path) {
     // Another program's XML reads as an empty project that must never be saved over it.
     if (!project)
         fileName.clear();
-    const TiXmlElement* titleElement = project ? project->FirstChildElement("title") : nullptr;
-    if (titleElement && titleElement->GetText())
-        title = titleElement->GetText();
+    if (project)
+        ReadExactText(project->FirstChildElement("title"), &title);
+    const std::string folder = umlFileDir(fileName);
     const TiXmlElement* list = project ? project->FirstChildElement("diagrams") : nullptr;
     for (const TiXmlElement* entry = list ? list->FirstChildElement("diagram") : nullptr; entry;
          entry = entry->NextSiblingElement("diagram")) {
-        if (!entry->GetText())
+        std::string member;
+        if (!ReadExactText(entry, &member))
             continue;
-        std::string member = entry->GetText();
         if (umlFileDir(member).empty())
             member = folder + member;
         if (umlKindOfPath(member) != 0)
             diagrams.push_back(member);
     }
-    modified = false;
     return true;
 }

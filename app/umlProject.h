@@ -28,6 +28,11 @@ public:
     // completed with that folder; entries without a diagram extension are dropped. A well-formed
     // file without a project in it loads as an empty project without a file name.
     bool Load(const char* path);
+    // Reads a project file's bytes as Load reads them from the file at path, whose folder
+    // completes the bare member names.
+    bool ReadContent(const std::string& path, const std::string& bytes);
+    // The bytes Save writes: every member and the title read back byte for byte.
+    std::string Content() const;
 
     bool IsModified() const { return modified; }
     const std::string& GetTitle() const { return title; }

@@ -1,14 +1,8 @@
 #include "framework/umlPathUtil.h"
 
-#include <wx/filename.h>
-
-#include "framework/myTextConv.h"
-
 namespace {
 
-wxFileName NativeFileName(const std::string& path) {
-    return wxFileName(myToGui(path), wxPATH_NATIVE);
-}
+constexpr char kSeparator = '/';
 
 // Splits at dots into at most three parts, skipping runs of dots; missing parts stay empty.
 void SplitVersion(const std::string& v, std::string parts[3]) {
@@ -31,13 +25,29 @@ void SplitVersion(const std::string& v, std::string parts[3]) {
 
 } // namespace
 
+// A path is split as bytes: a folder or file name that is not valid UTF-8 (a Latin-1 name, say)
+// must name the same file after the split, which no conversion to text can promise.
 std::string umlFileDir(const std::string& path) {
-    return myFromGui(
-        NativeFileName(path).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR, wxPATH_NATIVE));
+    const size_t last = path.rfind(kSeparator);
+    if (last == std::string::npos)
+        return std::string();
+    // As the toolkit's file names read a path: empty folder names (doubled separators) vanish,
+    // "." and ".." stay as written.
+    std::string dir(path[0] == kSeparator ? 1 : 0, kSeparator);
+    for (size_t start = 0; start < last;) {
+        const size_t end = path.find(kSeparator, start);
+        if (end > start) {
+            dir.append(path, start, end - start);
+            dir += kSeparator;
+        }
+        start = end + 1;
+    }
+    return dir;
 }
 
 std::string umlFileName(const std::string& path) {
-    return myFromGui(NativeFileName(path).GetFullName());
+    const size_t last = path.rfind(kSeparator);
+    return last == std::string::npos ? path : path.substr(last + 1);
 }
 
 bool umlVersionAtLeast(const std::string& version, const std::string& minimum) {

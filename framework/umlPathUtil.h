@@ -3,11 +3,11 @@
 
 #include <string>
 
-// The folder part of a path, with its volume and a separator after the last folder; empty for a
-// bare file name.
+// The folder part of a path, with a separator after the last folder; empty for a bare file name.
+// Paths are the file system's bytes and come back byte for byte, whatever their encoding.
 std::string umlFileDir(const std::string& path);
 
-// The file name with its extension, without any folder part.
+// The file name with its extension, without any folder part; empty after a final separator.
 std::string umlFileName(const std::string& path);
 
 // Whether the dotted version text is equal to or later than the minimum. Up to three parts are

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -875,7 +877,9 @@ TEST_F(umlMainWindowProjectTest, OpenCancelledLeavesTheDocumentsClosedAndTheProj
     EXPECT_EQ(frame->GetProject(), nullptr);
 }
 
-TEST_F(umlMainWindowProjectTest, OpeningAProjectThroughFileOpenAsksAboutTheModifiedOne) {
+// Opened as a file, a project joins the open documents: only a modified project it replaces is
+// asked about, and no listed document is closed, modified or not.
+TEST_F(umlMainWindowProjectTest, OpeningAProjectThroughFileOpenKeepsTheDocumentsOpen) {
     WriteClassDiagram(dir, "a.kcd", "A");
     const std::string other = dir.Write(
         "p.kpj",
@@ -887,16 +891,50 @@ TEST_F(umlMainWindowProjectTest, OpeningAProjectThroughFileOpenAsksAboutTheModif
         Command(ID_PROJECT_CREATE);
     }
     Command(ID_ADD_TO_PROJECT);
+    Shown()->SetModified(true);
     for (int answer : {wxCANCEL, wxNO}) {
         wxString message;
         ModalScript script;
         script.AnswerMessage(&message, answer == wxCANCEL ? wxID_CANCEL : wxID_NO);
         answers = {wxString::FromUTF8(other)};
         Command(wxID_OPEN);
+        EXPECT_EQ(script.Shown(), 1);
         EXPECT_TRUE(message.StartsWith("Project has been modified. Save?")) << message;
         EXPECT_EQ(frame->GetProjectName(), answer == wxCANCEL ? "Web" : "P");
+        EXPECT_EQ(Listed(umlClassDiagram).front(), "Shop");
     }
-    EXPECT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"Shop", "A"}));
+    EXPECT_TRUE(ListedDocument(umlClassDiagram, 0)->IsModified());
+    EXPECT_EQ(Shown()->GetFileName(), dir.File("a.kcd"));
+
+    // An unmodified project is replaced without a question, the documents again staying open.
+    WriteClassDiagram(dir, "c.kcd", "C");
+    const std::string third = dir.Write(
+        "q.kpj",
+        "<project><title>Q</title><diagrams><diagram>c.kcd</diagram></diagrams></project>");
+    ModalScript none;
+    frame->OpenFile(third);
+    EXPECT_EQ(none.Shown(), 0);
+    EXPECT_EQ(frame->GetProjectName(), "Q");
+    EXPECT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"Shop", "A", "C"}));
+}
+
+// Member paths are the file system's bytes: members in a folder whose name is not UTF-8 open.
+TEST_F(umlMainWindowProjectTest, OpensMembersWhoseFolderAndNamesAreNotUtf8) {
+    const std::string folder = dir.File("Pl\xE4ne");
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string a = WriteClassDiagram(dir, "Pl\xE4ne/\x83.kcd", "A");
+    const std::string b = WriteClassDiagram(dir, "Pl\xE4ne/b\xE9.kcd", "B");
+    const std::string path =
+        dir.Write("Pl\xE4ne/p.kpj", "<project><title>P</title><diagrams><diagram>\x83.kcd</diagram>"
+                                    "<diagram>b\xE9.kcd</diagram></diagrams></project>");
+    Start();
+    frame->OpenFile(path);
+    EXPECT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"Untitled", "A", "B"}));
+    EXPECT_EQ(ListedDocument(umlClassDiagram, 1)->GetFileName(), a);
+    EXPECT_EQ(ListedDocument(umlClassDiagram, 2)->GetFileName(), b);
+    for (size_t i = 1; i < 3; ++i)
+        EXPECT_EQ(ItemImage(ListedItem(umlClassDiagram, i), wxTreeItemIcon_Normal), 5);
 }
 
 TEST_F(umlMainWindowProjectTest, AFailedProjectSaveAsSaysWhyAndKeepsTheOldFile) {

@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/umlProject.h"
+#include "framework/mySafeFile.h"
 #include "support/tempFiles.h"
 #include "support/testDiagram.h"
 
@@ -169,6 +171,117 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {}}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+// A project file as the project writes it, with each entry as plain text.
+std::string ProjectFile(const std::string& title, const std::vector<std::string>& entries) {
+    std::string text = "<?xml version=\"1.0\" standalone=\"yes\" ?>\n<project>\n    <title>" +
+                       title + "</title>\n    <diagrams>\n";
+    for (const std::string& entry : entries)
+        text += "        <diagram>" + entry + "</diagram>\n";
+    return text + "    </diagrams>\n</project>\n";
+}
+
+// Creates each file, and the folders it lies in, under the folder.
+void CreateFiles(const std::string& folder, const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        const std::filesystem::path path(folder + "/" + file);
+        std::filesystem::create_directories(path.parent_path());
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr) << path;
+        std::fclose(out);
+    }
+}
+
+// Loads the project file, expecting the title and members (each an existing file), saves it over
+// the file and loads that again, expecting the same; answers the saved bytes.
+std::string LoadSaveLoad(const std::string& path, const std::string& title,
+                         const std::vector<std::string>& members) {
+    umlProject project;
+    EXPECT_TRUE(project.Load(path.c_str()));
+    EXPECT_EQ(project.GetTitle(), title);
+    EXPECT_EQ(Members(project), members);
+    for (const std::string& member : Members(project))
+        EXPECT_TRUE(myIsRegularFile(member)) << member;
+    EXPECT_TRUE(project.SaveAs(path.c_str()));
+    umlProject again;
+    EXPECT_TRUE(again.Load(path.c_str()));
+    EXPECT_EQ(again.GetTitle(), title);
+    EXPECT_EQ(Members(again), members);
+    return ReadBytes(path);
+}
+
+struct PathBytesCase {
+    const char* name;
+    std::string folder;             // the project's folder, inside the temporary folder
+    std::vector<std::string> files; // the members, from the project's folder
+};
+
+class umlProjectPathBytes : public ::testing::TestWithParam<PathBytesCase> {};
+
+// Paths are the file system's bytes: whatever their encoding, a member read, saved and read
+// again names the file it named at first, and the file keeps its bytes.
+TEST_P(umlProjectPathBytes, LoadSaveLoadKeepsEveryByteOfMembersAndFolder) {
+    const PathBytesCase& row = GetParam();
+    TempDir dir;
+    const std::string folder = dir.Path() + "/" + row.folder;
+    CreateFiles(folder, row.files);
+    std::vector<std::string> entries, members;
+    for (const std::string& file : row.files) {
+        members.push_back(folder + "/" + file);
+        // Members of the project's own folder stand by name, others with their whole path.
+        entries.push_back(file.find('/') == std::string::npos ? file : members.back());
+    }
+    const std::string original = ProjectFile("Pl\xE4ne \x83", entries);
+    const std::string path = dir.Write(row.folder + "/Pl\xE4ne.kpj", original);
+    EXPECT_EQ(LoadSaveLoad(path, "Pl\xE4ne \x83", members), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    umlProject, umlProjectPathBytes,
+    ::testing::Values(
+        // Read as Windows-1252 this was U+0192 and came back as C6 92: another file.
+        PathBytesCase{"Latin1MemberName", "plans", {"\x83.kcd", "\xE4.ksd"}},
+        // 0x81 has no Windows-1252 character: the folder part came back empty, and each load
+        // put the project's folder before the member once more.
+        PathBytesCase{"MembersInSubfolders", "plans", {"d/\x81.kcd", "d\xE9/a.kss", "d/b.kad"}},
+        // The folder came back as Pl\xC3\xA4ne, which does not exist.
+        PathBytesCase{"Latin1ProjectFolder", "Pl\xE4ne", {"a.kcd", "\xFC.kud", "sub/b.kad"}},
+        // UTF-8 names beside the project file's Latin-1 name: the whole path was read as
+        // Windows-1252, and the UTF-8 folder came back encoded twice.
+        PathBytesCase{"Utf8Folder",
+                      "Gr\xC3\xB6\xC3\x9F"
+                      "e",
+                      {"\xC3\xA4.kcd", "\xC3\xA4/\xC3\xB6.kss"}}),
+    [](const ::testing::TestParamInfo<PathBytesCase>& info) { return info.param.name; });
+
+// The parser folds blanks in plain text; members and titles with leading, trailing or doubled
+// blanks (and a "]]>" among them) still name the same files after a save.
+TEST(umlProject, KeepsBlanksInMembersAndTitleThroughASave) {
+    TempDir dir;
+    const std::vector<std::string> files = {" lead.kcd", "two  blanks.kss", "plain name.kad",
+                                            " a]]>b]]]>.kud"};
+    CreateFiles(dir.Path(), files);
+    const std::string path =
+        dir.Write("p.kpj", ProjectFile("&#x20;Plans&#x20;&#x20;B",
+                                       {"&#x20;lead.kcd", "two&#x20;&#x20;blanks.kss",
+                                        "plain name.kad", "&#x20;a]]&gt;b]]]&gt;.kud"}));
+    std::vector<std::string> members;
+    for (const std::string& file : files)
+        members.push_back(dir.Path() + "/" + file);
+    const std::string saved = LoadSaveLoad(path, " Plans  B", members);
+    EXPECT_NE(saved.find("<diagram>plain name.kad</diagram>"), std::string::npos) << saved;
+}
+
+// The bytes entry reads as Load does, with the given path's folder completing bare names.
+TEST(umlProject, ReadsContentAsIfFromThePath) {
+    const std::string bytes = ProjectFile("T", {"a.kcd", "/elsewhere/b.ksd", "c.txt"});
+    umlProject project;
+    ASSERT_TRUE(project.ReadContent("/Pl\xE4ne/p.kpj", bytes));
+    EXPECT_EQ(project.GetFileName(), "/Pl\xE4ne/p.kpj");
+    EXPECT_EQ(Members(project), (std::vector<std::string>{"/Pl\xE4ne/a.kcd", "/elsewhere/b.ksd"}));
+    EXPECT_EQ(project.Content(), ProjectFile("T", {"a.kcd", "/elsewhere/b.ksd"}));
+    EXPECT_FALSE(project.ReadContent("/p.kpj", "<project>"));
+}
 
 TEST(umlProject, ADirectoryIsNoProjectFile) {
     TempDir dir;

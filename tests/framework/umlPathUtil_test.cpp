@@ -1,4 +1,9 @@
+#include <string>
+
 #include <gtest/gtest.h>
+#include <wx/filename.h>
+
+#include "framework/myTextConv.h"
 
 #include "framework/umlPathUtil.h"
 
@@ -30,26 +35,42 @@ TEST(umlVersionAtLeast, ComparesDottedPartsByLengthThenBytes) {
     }
 }
 
-TEST(umlPathUtil, SplitsFolderAndFileName) {
+TEST(umlPathUtil, SplitsFolderAndFileNameAsBytes) {
     struct Case {
-        const char* path;
-        const char* dir;
-        const char* name;
+        std::string path;
+        std::string dir;
+        std::string name;
     } cases[] = {
         {"/home/ann/models/shop.kcd", "/home/ann/models/", "shop.kcd"},
         {"/shop.kcd", "/", "shop.kcd"},
         {"shop.kcd", "", "shop.kcd"},
         {"models/shop", "models/", "shop"},
         {"/home/ann/models/", "/home/ann/models/", ""},
+        {"//home//ann/shop.kcd", "/home/ann/", "shop.kcd"},
+        {"/home/ann/./shop.kcd", "/home/ann/./", "shop.kcd"},
+        {"../shop.kcd", "../", "shop.kcd"},
+        {"C:\\models\\shop.kcd", "", "C:\\models\\shop.kcd"},
         {"/home/ann/Gr\xC3\xB6\xC3\x9F"
          "e.kcd",
          "/home/ann/",
          "Gr\xC3\xB6\xC3\x9F"
          "e.kcd"},
+        // Names that are not UTF-8 come back unchanged, never as another spelling.
+        {"/home/Pl\xE4ne/\x83.kcd", "/home/Pl\xE4ne/", "\x83.kcd"},
+        {"d/\x81.kcd", "d/", "\x81.kcd"},
+        {"\x81/\x90\x9D/\xFF\xFE", "\x81/\x90\x9D/", "\xFF\xFE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(umlFileDir(c.path), c.dir);
         EXPECT_EQ(umlFileName(c.path), c.name);
+        // Where the toolkit's file names can read a path at all, they split it alike.
+        const wxString text = myToGui(c.path);
+        if (myFromGui(text) != c.path)
+            continue;
+        const wxFileName native(text, wxPATH_UNIX);
+        EXPECT_EQ(myFromGui(native.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR, wxPATH_UNIX)),
+                  c.dir);
+        EXPECT_EQ(myFromGui(native.GetFullName()), c.name);
     }
 }
