@@ -100,5 +100,4 @@ const ElementContractRow kActivityRows[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(ActivityDiagram, ElementContract, ::testing::ValuesIn(kActivityRows),
-                         RowName);
+ELEMENT_CONTRACT_ROWS(ActivityDiagram, kActivityRows)

@@ -141,4 +141,4 @@ const ElementContractRow kClassRows[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(ClassDiagram, ElementContract, ::testing::ValuesIn(kClassRows), RowName);
+ELEMENT_CONTRACT_ROWS(ClassDiagram, kClassRows)

@@ -2,11 +2,15 @@
 #define TESTS_ELEMENTCONTRACT_H
 
 // What every element kind of every diagram kind keeps to, checked over one table: each kind
-// appends its rows with INSTANTIATE_TEST_SUITE_P(Kind, ElementContract, ValuesIn(rows), RowName).
+// appends its rows with ELEMENT_CONTRACT_ROWS(Kind, rows).
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -78,5 +82,45 @@ protected:
 
     KindCanvas canvas;
 };
+
+// The old text form's record of an element, read by the rows that have a fixture of it.
+class ElementLegacyContract : public ElementContract {};
+
+template <std::size_t N>
+std::vector<ElementContractRow> LegacyRows(const ElementContractRow (&rows)[N]) {
+    std::vector<ElementContractRow> withRecord;
+    for (const ElementContractRow& row : rows)
+        if (row.legacyFixture)
+            withRecord.push_back(row);
+    return withRecord;
+}
+
+// The kinds number their element types from 1 up, far below this.
+constexpr int kHighestTypeCode = 1000;
+
+// Fails for every element type the kind's document makes that no row checks.
+template <std::size_t N> void ExpectARowPerElementType(const ElementContractRow (&rows)[N]) {
+    const std::unique_ptr<UmlDiagram> document(rows[0].newDocument());
+    for (int code = 0; code <= kHighestTypeCode; ++code) {
+        const std::unique_ptr<myDrawable> element(document->NewElement(code, false));
+        if (!element)
+            continue;
+        const bool hasRow =
+            std::any_of(std::begin(rows), std::end(rows),
+                        [&](const ElementContractRow& row) { return row.code == code; });
+        EXPECT_TRUE(hasRow) << "the element type " << code << " (" << typeid(*element).name()
+                            << ") has no row in the contract";
+    }
+}
+
+// A kind's rows: the contract over each of them, the old text form's record over those that
+// have a fixture of it, and a case that fails when an element type of the kind has no row.
+#define ELEMENT_CONTRACT_ROWS(Kind, rows)                                                          \
+    INSTANTIATE_TEST_SUITE_P(Kind, ElementContract, ::testing::ValuesIn(rows), RowName);           \
+    INSTANTIATE_TEST_SUITE_P(Kind, ElementLegacyContract, ::testing::ValuesIn(LegacyRows(rows)),   \
+                             RowName);                                                             \
+    TEST(ElementContractRows, Kind) {                                                              \
+        ExpectARowPerElementType(rows);                                                            \
+    }
 
 #endif

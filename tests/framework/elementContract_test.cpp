@@ -72,10 +72,8 @@ TEST_P(ElementContract, ItsXmlRecordReadsBackAsTheSameElement) {
     EXPECT_EQ(Record(*loaded), Record(*element));
 }
 
-TEST_P(ElementContract, ItsLegacyRecordIsReadToItsEnd) {
+TEST_P(ElementLegacyContract, ItsRecordIsReadToItsEnd) {
     const ElementContractRow& row = GetParam();
-    if (!row.legacyFixture)
-        GTEST_SKIP() << "the old text form has no record of it";
     std::unique_ptr<UmlDiagram> doc(row.newDocument());
     std::unique_ptr<myDrawable> element(doc->NewElement(row.code, true));
     ASSERT_NE(element, nullptr);

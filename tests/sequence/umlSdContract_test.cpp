@@ -79,5 +79,4 @@ const ElementContractRow kSequenceRows[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(SequenceDiagram, ElementContract, ::testing::ValuesIn(kSequenceRows),
-                         RowName);
+ELEMENT_CONTRACT_ROWS(SequenceDiagram, kSequenceRows)

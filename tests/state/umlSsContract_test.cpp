@@ -116,4 +116,4 @@ const ElementContractRow kStateRows[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(StateDiagram, ElementContract, ::testing::ValuesIn(kStateRows), RowName);
+ELEMENT_CONTRACT_ROWS(StateDiagram, kStateRows)

@@ -1,10 +1,6 @@
 // GoogleTest entry point that starts wx once per process, before any test runs.
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -14,30 +10,10 @@
 
 namespace {
 
-// The command line as it was given (gtest removes its own flags from argv), for a restart.
-std::vector<std::string> gArgs;
-
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
 };
-
-// Under a busy shared X server, GTK now and then fails to open the display at start-up
-// although the server is there. GTK cannot be started twice in one process, so the test
-// process starts itself afresh, a few times at most.
-void RestartOnce() {
-    const char* tries = std::getenv("PLOTRA_TEST_START_TRIES");
-    const int done = tries ? std::atoi(tries) : 0;
-    if (!std::getenv("DISPLAY") || done >= 3)
-        return;
-    setenv("PLOTRA_TEST_START_TRIES", std::to_string(done + 1).c_str(), 1);
-    usleep(100000 * (done + 1));
-    std::vector<char*> argv;
-    for (std::string& arg : gArgs)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    execv("/proc/self/exe", argv.data());
-}
 
 class WxEnvironment : public ::testing::Environment {
 public:
@@ -46,9 +22,8 @@ public:
         static char name[] = "plotra_tests";
         static char* argv[] = {name, nullptr};
         if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
-            RestartOnce();
             std::fprintf(stderr, "Cannot start wxWidgets: no X display? Run the tests with "
-                                 "scripts/test, or under xvfb-run.\n");
+                                 "scripts/test, scripts/private-display or xvfb-run -a.\n");
             std::exit(2);
         }
         wxInitAllImageHandlers();
@@ -72,8 +47,13 @@ public:
 wxIMPLEMENT_APP_NO_MAIN(TestApp);
 
 int main(int argc, char** argv) {
-    gArgs.assign(argv, argv + argc);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new WxEnvironment);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // A skipped test checked nothing; a run that shows one is not a pass.
+    if (const int skipped = ::testing::UnitTest::GetInstance()->skipped_test_count()) {
+        std::fprintf(stderr, "%d test(s) skipped: a test runs or is not there.\n", skipped);
+        return 1;
+    }
+    return failed;
 }

@@ -86,5 +86,4 @@ const ElementContractRow kUseCaseRows[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(UseCaseDiagram, ElementContract, ::testing::ValuesIn(kUseCaseRows),
-                         RowName);
+ELEMENT_CONTRACT_ROWS(UseCaseDiagram, kUseCaseRows)

@@ -1,6 +1,8 @@
 // The base window under the real pointer and keyboard: a drag on screen, the popups as the user
 // meets them, and the clipboard picture.
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
@@ -16,15 +18,16 @@ class umlBaseWindowDisplayTest : public umlBaseWindowTest {
 public:
     void SetUp() override {
         umlBaseWindowTest::SetUp();
-        // Windows of the tests running beside this one open in the top left corner; the pointer
-        // works in the bottom right one, where none of them can come between.
-        const wxSize screen = wxGetDisplaySize();
-        host->Move(screen.x - host->GetSize().x, screen.y - host->GetSize().y);
         host->Raise();
         a = AddClass(150, 120);
         window->GetDocument()->SetModified(false);
         window->UpdateScrollArea(true);
         Settle();
+        // What the pointer did reaches the canvas through the X server, later than the call
+        // that did it returns: each step waits until the canvas has had it.
+        canvas->Bind(wxEVT_MOTION, &umlBaseWindowDisplayTest::Seen, this);
+        canvas->Bind(wxEVT_LEFT_DOWN, &umlBaseWindowDisplayTest::Seen, this);
+        canvas->Bind(wxEVT_LEFT_UP, &umlBaseWindowDisplayTest::Seen, this);
     }
     wxPoint OnScreen(const wxPoint& p) { return canvas->ClientToScreen(p); }
     static wxPoint Centre(myDrawable* element) {
@@ -39,7 +42,28 @@ public:
         });
     }
 
+    // Lets the toolkit work until the canvas has handled a mouse event of the type at the point
+    // (in the canvas's coordinates); false when it never came.
+    bool Reached(wxEventType type, const wxPoint& at) {
+        for (int i = 0; i < 1000; ++i) {
+            for (const auto& [seenType, seenAt] : seen)
+                if (seenType == type && seenAt == at)
+                    return true;
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        return false;
+    }
+
     umlClass* a = nullptr;
+
+private:
+    void Seen(wxMouseEvent& event) {
+        seen.emplace_back(event.GetEventType(), event.GetPosition());
+        event.Skip();
+    }
+
+    std::vector<std::pair<wxEventType, wxPoint>> seen;
 };
 
 } // namespace
@@ -49,18 +73,21 @@ TEST_F(umlBaseWindowDisplayTest, DraggingWithThePointerMovesTheElement) {
     const wxPoint from = Centre(a);
     const wxRect before = Bounds(a);
     input.MouseMove(OnScreen(from));
-    Settle();
+    ASSERT_TRUE(Reached(wxEVT_MOTION, from)) << "the pointer never came over the canvas";
     input.MouseDown();
-    Settle();
+    ASSERT_TRUE(Reached(wxEVT_LEFT_DOWN, from));
     for (int step = 1; step <= 5; ++step) {
-        input.MouseMove(OnScreen(from + wxPoint(step * 20, step * 10)));
-        Settle();
+        const wxPoint to = from + wxPoint(step * 20, step * 10);
+        input.MouseMove(OnScreen(to));
+        ASSERT_TRUE(Reached(wxEVT_MOTION, to)) << "step " << step;
         // A look at the drag feedback on screen, when asked for.
-        if (const char* shot = std::getenv("PLOTRA_SHOT"); shot && step == 3)
+        if (const char* shot = std::getenv("PLOTRA_SHOT"); shot && step == 3) {
+            Settle();
             wxExecute(wxString("import -window root ") + shot, wxEXEC_SYNC);
+        }
     }
     input.MouseUp();
-    Settle();
+    ASSERT_TRUE(Reached(wxEVT_LEFT_UP, from + wxPoint(100, 50)));
     EXPECT_EQ(Bounds(a).GetTopLeft(), before.GetTopLeft() + wxPoint(100, 50));
     EXPECT_TRUE(window->GetDocument()->IsModified());
     EXPECT_TRUE(a->IsSelected());
