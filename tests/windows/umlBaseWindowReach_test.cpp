@@ -4,6 +4,8 @@
 #include <wx/dcmemory.h>
 #include <wx/print.h>
 
+#include "activity/umlAdNodes.h"
+#include "sequence/umlSdObject.h"
 #include "windowFixture.h"
 #include "windows/umlWindowIds.h"
 
@@ -32,8 +34,9 @@ const LongLineCase kCases[] = {
     {"Lifeline", &kSequenceKind, AddLifeline},
 };
 
-bool Dark(const wxImage& image, int x, int y) {
-    return image.GetRed(x, y) < 60 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60;
+// Drawn on: a zoomed line is thinner than a pixel and comes out grey.
+bool Inked(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) < 230 && image.GetGreen(x, y) < 230 && image.GetBlue(x, y) < 230;
 }
 
 class umlBaseWindowReachTest : public umlBaseWindowTest,
@@ -59,14 +62,14 @@ public:
         return picture.ConvertToImage();
     }
     // Whether the line runs down column x (or a neighbour, for zoomed drawing) from top to
-    // bottom: dark in every stretch of a few pixels, dotted lines included.
+    // bottom: inked in every stretch of a few pixels, dotted lines included.
     static ::testing::AssertionResult LineRuns(const wxImage& image, int x, int top, int bottom) {
         const int stretch = 8;
         for (int y = top; y + stretch <= bottom + 1; y += stretch) {
             bool dark = false;
             for (int dy = 0; dy < stretch && !dark; ++dy)
                 for (int dx = -1; dx <= 1 && !dark; ++dx)
-                    dark = Dark(image, x + dx, y + dy);
+                    dark = Inked(image, x + dx, y + dy);
             if (!dark)
                 return ::testing::AssertionFailure()
                        << "no line at x " << x << " between y " << y << " and " << y + stretch;
@@ -85,7 +88,7 @@ TEST_P(umlBaseWindowReachTest, ARepaintFarBelowTheStartDrawsTheLineThere) {
     const wxRect below(line.x - 200, height - 200, 400, 200);
     const wxImage image = Paint(below);
     EXPECT_TRUE(LineRuns(image, line.x, below.y, below.GetBottom() - 1));
-    EXPECT_FALSE(Dark(image, line.x, line.y + 10)) << "the paint was only of the area below";
+    EXPECT_FALSE(Inked(image, line.x, line.y + 10)) << "the paint was only of the area below";
 }
 
 TEST_P(umlBaseWindowReachTest, TheLineFollowsTheCanvasAsItGrowsAndZooms) {
@@ -170,7 +173,7 @@ TEST_P(umlBaseWindowReachTest, APrintedPageShowsTheLineToThePicturesBottom) {
     const wxImage image = page.ConvertToImage();
     const wxPoint start = origin + wxPoint(margin, margin) + line;
     EXPECT_TRUE(LineRuns(image, start.x, start.y + 10, origin.y + picture.y - 2));
-    EXPECT_FALSE(Dark(image, start.x, origin.y + picture.y + 5)) << "nothing below the picture";
+    EXPECT_FALSE(Inked(image, start.x, origin.y + picture.y + 5)) << "nothing below the picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, umlBaseWindowReachTest, ::testing::ValuesIn(kCases),
