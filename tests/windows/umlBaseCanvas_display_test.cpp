@@ -45,6 +45,9 @@ public:
 } // namespace
 
 TEST_F(umlBaseCanvasDisplayTest, MenusAndTheirShortcutsWorkWhileTheCanvasHasTheFocus) {
+    // Save is offered only for a changed document.
+    window->GetDocument()->SetModified(true);
+    window->UpdateSaveState();
     wxUIActionSimulator input;
     input.Char('s', wxMOD_CONTROL);
     Settle();
