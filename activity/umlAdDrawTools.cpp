@@ -2,4 +2,4 @@
 
 myDrawStyle gAdStyle;
 
-int gAdCanvasHeight = 0;
+int& gAdCanvasHeight = gDrawingHeight;

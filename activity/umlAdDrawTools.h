@@ -4,14 +4,15 @@
 #include <string>
 
 #include "framework/myDrawStyle.h"
+#include "framework/umlGlobals.h"
 
 // The drawing style of activity diagrams: their views' tools, fonts and measures, apart from
 // every other kind's.
 extern myDrawStyle gAdStyle;
 
-// The height of the activity canvas in device pixels, kept by the activity window as its scroll
-// area changes; swim lanes reach down to it.
-extern int gAdCanvasHeight;
+// The height in device pixels that swim lanes reach down to: the drawing's height, which the
+// base window keeps for the canvas on screen and for every picture and page it renders.
+extern int& gAdCanvasHeight;
 
 // The five drawing hooks of the activity window, in the window's order.
 inline void umlAdInitDrawTools() {

@@ -1,5 +1,7 @@
 #include "activity/umlAdNodeViews.h"
 
+#include <algorithm>
+
 #include "activity/umlAdNodes.h"
 #include "classdiagram/umlAnnotation.h"
 #include "classdiagram/umlShapeDrawing.h"
@@ -15,6 +17,11 @@ struct Box {
     int Height() const { return bottom - top; }
     int left, right, top, bottom;
 };
+
+// A lane's lower end: the bottom of the drawing, in diagram coordinates at every zoom.
+int LaneBottom() {
+    return static_cast<int>(gAdCanvasHeight / gZoomScale);
+}
 
 void DrawCentred(const std::string& text, const Box& box, int y) {
     const int width = umlAdTextWidth(text, false, false);
@@ -63,8 +70,12 @@ void umlAdBranchView::DrawShape() {
 // Drawn whatever the clipping box: the line crosses the whole canvas.
 void umlAdSwimLaneView::DrawShape() {
     const Box box(*this);
-    const int height = static_cast<int>(gAdCanvasHeight / gZoomScale);
-    gCurrentDC->DrawLine(box.left, 0, box.left, height);
+    gCurrentDC->DrawLine(box.left, 0, box.left, LaneBottom());
+}
+
+wxRect umlAdSwimLaneView::GetReach() {
+    const Box box(*this);
+    return wxRect(wxPoint(box.left, 0), wxPoint(box.left, std::max(box.bottom, LaneBottom())));
 }
 
 void umlAdObjectView::DrawShape() {

@@ -45,6 +45,8 @@ public:
     using umlAdNodeView::umlAdNodeView;
 
     void DrawShape() override;
+    // The whole line, however small the lane's box.
+    wxRect GetReach() override;
 };
 
 // A box with the underlined object name and, below, the label.

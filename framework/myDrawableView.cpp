@@ -1,5 +1,7 @@
 #include "framework/myDrawableView.h"
 
+#include "framework/myDrawable.h"
+
 myDrawableView::myDrawableView(myDrawable* m) : model(m) {}
 
 myDrawableView* myDrawableView::GetDrawableView() {
@@ -34,6 +36,12 @@ bool myDrawableView::IsSelected() const {
 
 int myDrawableView::GetMode() const {
     return mode;
+}
+
+wxRect myDrawableView::GetReach() {
+    int left = 0, right = -1, top = 0, bottom = -1;
+    model->GetBounds(&left, &right, &top, &bottom);
+    return wxRect(wxPoint(left, top), wxPoint(right, bottom));
 }
 
 void myDrawableView::SetMode(int m) {

@@ -33,6 +33,11 @@ public:
     virtual void DrawArrowHead(int count, const wxPoint* points) = 0;
     virtual bool IsSelected() const = 0;
     virtual int GetMode() const = 0;
+    // What the drawing covers, in diagram coordinates, when nothing else is drawn beyond the
+    // element: its bounds, or more for a view that draws down to the bottom of the drawing.
+    // The window culls its paint pass by it, so it must hold everything the view draws apart
+    // from pen widths, arrow heads and labels.
+    virtual wxRect GetReach() = 0;
 };
 
 // The base of every view: the model it paints (which owns it), the mode and the selected flag.
@@ -55,6 +60,8 @@ public:
     void DrawArrowHead(int count, const wxPoint* points) override;
     bool IsSelected() const override;
     int GetMode() const override;
+    // The model's bounds.
+    wxRect GetReach() override;
 
     virtual void SetMode(int m);
     void SetSelected(bool s);

@@ -1,6 +1,7 @@
 #include "framework/umlGlobals.h"
 
 wxDC* gCurrentDC = nullptr;
+int gDrawingHeight = 0;
 bool gUseColors = true;
 bool gResizeableDialogs = false;
 double gZoomScale = 1.0;

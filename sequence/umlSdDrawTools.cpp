@@ -2,4 +2,4 @@
 
 myDrawStyle gSdStyle;
 
-int gSdCanvasHeight = 0;
+int& gSdCanvasHeight = gDrawingHeight;

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "framework/myDrawStyle.h"
+#include "framework/umlGlobals.h"
 
 // The drawing style of sequence diagrams, which every sequence view draws and measures with.
 extern myDrawStyle gSdStyle;
 
-// The height of the sequence canvas in device pixels, kept by the sequence window as its scroll
-// area changes; lifelines run down to it.
-extern int gSdCanvasHeight;
+// The height in device pixels that lifelines run down to: the drawing's height, which the base
+// window keeps for the canvas on screen and for every picture and page it renders.
+extern int& gSdCanvasHeight;
 
 // The five drawing hooks of the sequence window, in the window's order.
 inline void umlSdInitDrawTools() {

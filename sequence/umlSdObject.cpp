@@ -23,6 +23,11 @@ const int kBoxHeight = 30;
 const int kGapUnderHead = 20;
 const int kCrossArm = 10;
 
+// A lifeline's lower end: the bottom of the drawing, in diagram coordinates at every zoom.
+int LifelineEnd() {
+    return myTruncToInt(gSdCanvasHeight / gZoomScale);
+}
+
 } // namespace
 
 umlSdObject::umlSdObject() : umlKindElement(false) {
@@ -371,7 +376,15 @@ void umlSdObjectView::DrawShape() {
     lifeline.SetStyle(wxPENSTYLE_DOT);
     dc->SetPen(lifeline);
     const int centre = left + (right - left) / 2;
-    dc->DrawLine(centre, bottom, centre, myTruncToInt(gSdCanvasHeight / gZoomScale));
+    dc->DrawLine(centre, bottom, centre, LifelineEnd());
+}
+
+wxRect umlSdObjectView::GetReach() {
+    int left, right, top, bottom;
+    GetModel()->GetBounds(&left, &right, &top, &bottom);
+    // Before the drawing has a height the line runs up through the head.
+    const int end = LifelineEnd();
+    return wxRect(wxPoint(left, std::min(top, end)), wxPoint(right, std::max(bottom, end)));
 }
 
 void umlSdActBoxView::DrawShape() {

@@ -113,6 +113,8 @@ public:
     using umlKindNodeView::umlKindNodeView;
 
     void DrawShape() override;
+    // The head and the whole lifeline.
+    wxRect GetReach() override;
 
     // ":" and the class name, or empty without a class name.
     std::string label;

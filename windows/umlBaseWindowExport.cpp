@@ -119,12 +119,11 @@ wxBitmap umlBaseWindow::RenderPicture(const wxSize& size, const wxPoint& origin,
         double sx, sy;
         clientDC->GetUserScale(&sx, &sy);
         dc.SetUserScale(sx, sy);
-        wxDC* previous = gCurrentDC;
-        gCurrentDC = &dc;
+        // What runs down to the bottom of the drawing ends at the picture's bottom edge.
+        myDrawingScope picturing(&dc, size.y - origin.y);
         if (resetDCHook)
             resetDCHook();
         document->DrawForExport(onlySelected);
-        gCurrentDC = previous;
     }
     if (rotated)
         return wxBitmap(PictureImage(picture).Rotate90(false), wxDisplayDepth());

@@ -296,7 +296,10 @@ void umlBaseWindow::OnMouseDClick(int x, int y, bool) {
         canvas->SetFocus();
 }
 
-void umlBaseWindow::OnChar(wxKeyEvent&) {}
+// The canvas uses no characters: they go on to the frame's menus and their shortcuts.
+void umlBaseWindow::OnChar(wxKeyEvent& event) {
+    event.Skip();
+}
 
 void umlBaseWindow::OnKeyDown(wxKeyEvent& event) {
     switch (event.GetKeyCode()) {

@@ -7,6 +7,7 @@
 #include <wx/region.h>
 
 #include "framework/UmlDiagram.h"
+#include "framework/myDrawableView.h"
 #include "framework/myInvertDraw.h"
 #include "framework/myLoLink.h"
 #include "framework/myLoNode.h"
@@ -29,10 +30,18 @@ const wxPen& BandPen() {
     return pen;
 }
 
-wxRect BoundsOf(myDrawable* element) {
+// What the element's view draws, in diagram coordinates: its bounds, or more where the view runs
+// beyond them (a swim lane or a lifeline down to the bottom of the drawing).
+wxRect ReachOf(myDrawable* element) {
+    if (myDrawableView* view = element->GetView())
+        return view->GetReach();
     int left = 0, right = -1, top = 0, bottom = -1;
     element->GetBounds(&left, &right, &top, &bottom);
     return wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+int HeightOf(const wxWindow* canvas) {
+    return canvas ? canvas->GetSize().y : 0;
 }
 
 } // namespace
@@ -58,11 +67,11 @@ void umlBaseWindow::RefreshDrawn(const std::function<void()>& drawing) {
         drawing();
         return;
     }
-    wxDC* previous = gCurrentDC;
-    gCurrentDC = clientDC;
-    clientDC->ResetBoundingBox();
-    drawing();
-    gCurrentDC = previous;
+    {
+        myDrawingScope measuring(clientDC, HeightOf(canvas));
+        clientDC->ResetBoundingBox();
+        drawing();
+    }
     if (clientDC->MaxX() < clientDC->MinX())
         return;
     RefreshLogical(wxRect(wxPoint(clientDC->MinX(), clientDC->MinY()),
@@ -124,6 +133,8 @@ void umlBaseWindow::PaintCanvas(wxDC& dc, const wxRegion& update) {
     dc.Clear();
     dc.SetUserScale(scale, scale);
     gCurrentDC = &dc;
+    // The canvas's own height: other windows' canvases may have set another since.
+    gDrawingHeight = HeightOf(canvas);
     if (resetDCHook)
         resetDCHook();
     if (!everything)
@@ -147,7 +158,7 @@ void umlBaseWindow::PaintElements(const wxRegion& update, bool everything) {
         if (hidden.count(element))
             continue;
         if (!everything) {
-            wxRect reach = BoundsOf(element).Inflate(kDrawMargin);
+            wxRect reach = ReachOf(element).Inflate(kDrawMargin);
             auto known = drawnBoxes.find(element);
             if (known != drawnBoxes.end())
                 reach.Union(known->second);

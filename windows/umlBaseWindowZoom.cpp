@@ -80,6 +80,7 @@ void umlBaseWindow::UpdateScrollArea(bool refresh) {
     panel->SetScrollbars(kScrollUnit, kScrollUnit, unitsX, unitsY, vx, vy);
 
     UseClientDC();
+    gDrawingHeight = canvas->GetSize().y;
     ApplyZoom();
     if (resetDCHook)
         resetDCHook();

@@ -130,6 +130,8 @@ TEST_F(umlAdViewsTest, ASwimLaneReachesTheCanvasHeightAtEveryZoom) {
     EXPECT_TRUE(IsDark(image, 100, 5)) << "from the top of the canvas";
     EXPECT_TRUE(IsDark(image, 100, 275));
     EXPECT_TRUE(IsWhite(image, 100, 290)) << "to its bottom";
+    // What the window culls its repaints by is the whole line, not the lane's empty box.
+    EXPECT_EQ(lane->GetView()->GetReach(), wxRect(wxPoint(100, 0), wxPoint(100, 280)));
 
     Clear();
     gZoomScale = 2.0;
@@ -140,6 +142,7 @@ TEST_F(umlAdViewsTest, ASwimLaneReachesTheCanvasHeightAtEveryZoom) {
     EXPECT_TRUE(HasColourIn(image, wxRect(197, 270, 7, 6), 0, 0, 0))
         << "the zoomed lane still reaches the bottom";
     EXPECT_FALSE(HasColourIn(image, wxRect(197, 288, 7, 6), 0, 0, 0));
+    EXPECT_EQ(lane->GetView()->GetReach(), wxRect(wxPoint(100, 0), wxPoint(100, 140)));
 }
 
 TEST_F(umlAdViewsTest, LinksDrawTheirLinesHeadsAndLabels) {

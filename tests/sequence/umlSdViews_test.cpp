@@ -45,11 +45,16 @@ protected:
 TEST_F(umlSdViewsTest, TheLifelineRunsDownToTheCanvasHeightAtTheZoom) {
     gSdStyle.ResetDC();
     umlSdObject* object = PlaceObject(doc, "A", {100, 20}, {168, 54});
+    // What the window culls its repaints by holds the head and the whole line, which runs up
+    // through the head while the drawing has no height.
     const struct {
         int canvasHeight;
         double zoom;
         bool reaches150, reaches300;
-    } rows[] = {{400, 1.0, true, true}, {400, 2.0, true, false}, {0, 1.0, false, false}};
+        wxRect reach;
+    } rows[] = {{400, 1.0, true, true, wxRect(wxPoint(100, 20), wxPoint(168, 400))},
+                {400, 2.0, true, false, wxRect(wxPoint(100, 20), wxPoint(168, 200))},
+                {0, 1.0, false, false, wxRect(wxPoint(100, 0), wxPoint(168, 54))}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.canvasHeight);
         dc.Clear();
@@ -60,6 +65,7 @@ TEST_F(umlSdViewsTest, TheLifelineRunsDownToTheCanvasHeightAtTheZoom) {
         EXPECT_EQ(DarkInColumn(image, 134, 140, 160), row.reaches150);
         EXPECT_EQ(DarkInColumn(image, 134, 290, 310), row.reaches300);
         EXPECT_TRUE(IsDark(image, 100, 40)) << "the head's left edge";
+        EXPECT_EQ(object->GetView()->GetReach(), row.reach);
     }
 }
 

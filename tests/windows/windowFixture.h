@@ -23,7 +23,7 @@ public:
         if (!gImages.Get("floppy").IsOk())
             umlLoadImages();
         host = new testHostFrame;
-        window = new cdTestWindow(host);
+        window = MakeWindow(host);
         window->CreateControls();
         window->AttachDocument(nullptr);
         host->SetClientSize(700, 500);
@@ -42,6 +42,9 @@ public:
         wxTheApp->ProcessPendingEvents();
         Settle();
     }
+
+    // The window under test: a class-diagram one unless a test needs another kind.
+    virtual cdTestWindow* MakeWindow(wxWindow* parent) { return new cdTestWindow(parent); }
 
     // Lets the toolkit lay out and paint.
     static void Settle() {

@@ -12,11 +12,15 @@
 #include <wx/scrolwin.h>
 #include <wx/toolbar.h>
 
+#include "activity/umlAdDrawTools.h"
+#include "activity/umlDiagActivity.h"
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlClass.h"
 #include "classdiagram/umlDiagClass.h"
 #include "classdiagram/umlRelations.h"
 #include "framework/myLoLink.h"
+#include "sequence/umlDiagSequence.h"
+#include "sequence/umlSdDrawTools.h"
 #include "windows/umlBaseCanvas.h"
 #include "windows/umlBaseWindow.h"
 #include "windows/umlWindowHost.h"
@@ -149,6 +153,61 @@ public:
     bool realPopups = false;
     wxPoint objectMenuAt{-1, -1};
     wxPoint canvasMenuAt{-1, -1};
+};
+
+// What a test window needs of another diagram kind: its identity, its drawing hooks and its
+// empty document.
+struct testKind {
+    const char* name;
+    const char* extension;
+    int diagramKind;
+    void (*initTools)();
+    void (*freeFonts)();
+    void (*resetDC)();
+    void (*standardFont)(const wxFont&);
+    void (*notesFont)(const wxFont&);
+    UmlDiagram* (*newDocument)();
+};
+
+inline const testKind kActivityKind{"Activity Diagram",
+                                    "kad",
+                                    umlActivityDiagram,
+                                    umlAdInitDrawTools,
+                                    umlAdFreeFonts,
+                                    umlAdResetDC,
+                                    umlAdSetFont,
+                                    umlAdSetNoteFont,
+                                    [] { return static_cast<UmlDiagram*>(new umlDiagActivity); }};
+inline const testKind kSequenceKind{"Sequence Diagram",
+                                    "ksd",
+                                    umlSequenceDiagram,
+                                    umlSdInitDrawTools,
+                                    umlSdFreeFonts,
+                                    umlSdResetDC,
+                                    umlSdSetFont,
+                                    umlSdSetNoteFont,
+                                    [] { return static_cast<UmlDiagram*>(new umlDiagSequence); }};
+
+// The test window showing documents of another kind, drawn with that kind's hooks, for what the
+// base window does alike for every kind. Its tools still make class-diagram elements: tests
+// place the kind's elements through its document.
+class kindTestWindow : public cdTestWindow {
+public:
+    kindTestWindow(wxWindow* parent, const testKind& k) : cdTestWindow(parent), kind(k) {
+        kindName = kind.name;
+        fileExtension = kind.extension;
+        diagramKind = kind.diagramKind;
+        initToolsHook = kind.initTools;
+        freeFontsHook = kind.freeFonts;
+        resetDCHook = kind.resetDC;
+        standardFontHook = kind.standardFont;
+        notesFontHook = kind.notesFont;
+    }
+
+    UmlDiagram* NewDocument() override { return kind.newDocument(); }
+
+private:
+    const testKind& kind;
 };
 
 #endif
