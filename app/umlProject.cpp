@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include <tinyxml.h>
 
@@ -80,9 +81,8 @@ void umlProject::Remove(const myDrawableContainer* document) {
     modified = true;
 }
 
-std::string umlProject::Content() const {
-    TiXmlDocument document;
-    TiXmlElement* project = myXmlStartFile(&document, "project");
+void umlProject::Build(TiXmlDocument* document) const {
+    TiXmlElement* project = myXmlStartFile(document, "project");
     WriteExactText(project, "title", title);
     TiXmlElement* list = myXmlAddChild(project, "diagrams");
     const std::string folder = umlFileDir(fileName);
@@ -92,9 +92,21 @@ std::string umlProject::Content() const {
         const std::string name = umlFileName(member);
         WriteExactText(list, "diagram", folder + name == member ? name : member);
     }
-    TiXmlPrinter printer;
-    document.Accept(&printer);
-    return std::string(printer.CStr(), printer.Size());
+}
+
+std::string umlProject::Content() const {
+    TiXmlDocument document;
+    Build(&document);
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* memory = open_memstream(&buffer, &size);
+    if (!memory)
+        return std::string();
+    const bool printed = document.SaveFile(memory);
+    std::fclose(memory);
+    std::string bytes = printed ? std::string(buffer, size) : std::string();
+    std::free(buffer);
+    return bytes;
 }
 
 bool umlProject::Save() {
@@ -102,10 +114,9 @@ bool umlProject::Save() {
         return true;
     if (fileName.empty())
         return false;
-    const std::string bytes = Content();
-    if (!mySaveFileSafely(fileName, [&bytes](FILE* file) {
-            return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-        }))
+    TiXmlDocument document;
+    Build(&document);
+    if (!mySaveFileSafely(fileName, [&document](FILE* file) { return document.SaveFile(file); }))
         return false;
     modified = false;
     return true;

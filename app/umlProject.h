@@ -4,6 +4,7 @@
 #include <list>
 #include <string>
 
+class TiXmlDocument;
 class myDrawableContainer;
 
 // A group of diagram files opened and closed together: its title, the path of its own file and
@@ -40,6 +41,9 @@ public:
     const std::list<std::string>& GetDiagrams() const { return diagrams; }
 
 private:
+    // The project file's tree, as Save prints it.
+    void Build(TiXmlDocument* document) const;
+
     bool modified = false;
     std::string title;
     std::string fileName;
