@@ -144,42 +144,23 @@ struct ShownDialog {
     std::function<void(wxWindow* parent, bool resizeable)> show;
 };
 
+// A row that shows Dialog on one element of the class diagram.
+template <class Dialog, class Element>
+ShownDialog ClassDiagramRow(const char* name, Element* ClassDiagram::*element) {
+    return {name, [element](wxWindow* parent, bool resizeable) {
+                ClassDiagram d;
+                ShowDialog<Dialog>(parent, resizeable, d.*element);
+            }};
+}
+
 const ShownDialog dialogsToShow[] = {
-    {"umlClassDlg",
-     [](wxWindow* parent, bool resizeable) {
-         ClassDiagram d;
-         ShowDialog<umlClassDlg>(parent, resizeable, d.first);
-     }},
-    {"umlGenDlg",
-     [](wxWindow* parent, bool resizeable) {
-         ClassDiagram d;
-         ShowDialog<umlGenDlg>(parent, resizeable, d.gen);
-     }},
-    {"umlAssDlg",
-     [](wxWindow* parent, bool resizeable) {
-         ClassDiagram d;
-         ShowDialog<umlAssDlg>(parent, resizeable, d.ass);
-     }},
-    {"umlAggDlg",
-     [](wxWindow* parent, bool resizeable) {
-         ClassDiagram d;
-         ShowDialog<umlAggDlg>(parent, resizeable, d.agg);
-     }},
-    {"umlDepDlg",
-     [](wxWindow* parent, bool resizeable) {
-         ClassDiagram d;
-         ShowDialog<umlDepDlg>(parent, resizeable, d.dep);
-     }},
-    {"umlNoteDlg",
-     [](wxWindow* parent, bool resizeable) {
-         ClassDiagram d;
-         ShowDialog<umlNoteDlg>(parent, resizeable, d.note);
-     }},
-    {"umlPackageDlg",
-     [](wxWindow* parent, bool resizeable) {
-         ClassDiagram d;
-         ShowDialog<umlPackageDlg>(parent, resizeable, d.package);
-     }},
+    ClassDiagramRow<umlClassDlg>("umlClassDlg", &ClassDiagram::first),
+    ClassDiagramRow<umlGenDlg>("umlGenDlg", &ClassDiagram::gen),
+    ClassDiagramRow<umlAssDlg>("umlAssDlg", &ClassDiagram::ass),
+    ClassDiagramRow<umlAggDlg>("umlAggDlg", &ClassDiagram::agg),
+    ClassDiagramRow<umlDepDlg>("umlDepDlg", &ClassDiagram::dep),
+    ClassDiagramRow<umlNoteDlg>("umlNoteDlg", &ClassDiagram::note),
+    ClassDiagramRow<umlPackageDlg>("umlPackageDlg", &ClassDiagram::package),
     // The values editor is never resizeable; it is shown on one of its longest titles.
     {"umlValuesDlg",
      [](wxWindow* parent, bool) {
