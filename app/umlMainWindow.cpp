@@ -99,7 +99,6 @@ umlMainWindow::umlMainWindow()
       treeImages(16, 16, true, 1) {
     gMainWindow = this;
     gWindowHost = this;
-    umlSetDocumentSource(this);
     SetIcon(gImages.GetIcon());
     ReadConfig();
     new myTipProvider(size_t(currentTip));
@@ -143,8 +142,6 @@ umlMainWindow::~umlMainWindow() {
     if (shown && !IsListed(shown))
         delete shown;
     DeleteAllDocuments();
-    if (umlGetDocumentSource() == this)
-        umlSetDocumentSource(nullptr);
     if (gWindowHost == this)
         gWindowHost = nullptr;
     // Nothing more is asked of the tips or the project once the frame goes; the project is not

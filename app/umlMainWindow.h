@@ -7,7 +7,6 @@
 #include <wx/imaglist.h>
 #include <wx/treectrl.h>
 
-#include "dialogs/umlDocumentSource.h"
 #include "windows/umlWindowHost.h"
 #include "windows/umlWindowIds.h"
 
@@ -55,7 +54,7 @@ public:
 // The program's one top-level window: menus, status bar, and a splitter with the document tree
 // on the left and the current diagram window on the right. It owns the diagram windows, the
 // tree and every document listed in the tree.
-class umlMainWindow : public wxFrame, public umlWindowHost, public umlDocumentSource {
+class umlMainWindow : public wxFrame, public umlWindowHost {
 public:
     umlMainWindow();
     ~umlMainWindow() override;
@@ -70,7 +69,6 @@ public:
     void RemoveCurrentItem() override;
     // The document of the tree's current item, for the windows and for the element dialogs.
     UmlDiagram* GetCurrentDocument() override;
-    UmlDiagram* GetCurrentDocument() const override;
     void DeleteAllDocuments();
 
     // Opens a diagram file into the window of its kind (or a project file); a path of no kind

@@ -31,10 +31,6 @@ UmlDiagram* umlMainWindow::DocumentOf(const wxTreeItemId& item) const {
     return data ? data->document : nullptr;
 }
 
-UmlDiagram* umlMainWindow::GetCurrentDocument() const {
-    return DocumentOf(currentItem);
-}
-
 UmlDiagram* umlMainWindow::GetCurrentDocument() {
     return DocumentOf(currentItem);
 }

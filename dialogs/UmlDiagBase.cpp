@@ -53,18 +53,3 @@ void UmlDiagBase::RememberSize(const wxWindow* dialog) {
     const wxSize size = dialog->GetSize();
     SaveSize(size.GetWidth(), size.GetHeight());
 }
-
-long umlDialogStyle(bool resizeable) {
-    long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
-    if (resizeable)
-        style |= wxRESIZE_BORDER;
-    return style;
-}
-
-void umlPlaceDialog(wxWindow* dialog) {
-    wxWindow* parent = dialog->GetParent();
-    if (!parent)
-        return;
-    const wxPoint at = parent->GetPosition();
-    dialog->Move(at.x + 30, at.y + 30);
-}

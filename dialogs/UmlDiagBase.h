@@ -29,11 +29,4 @@ public:
     int height;
 };
 
-// The window style of an element dialog; resizeable ones get a resize border.
-long umlDialogStyle(bool resizeable);
-
-// Element dialogs open at the parent's top-left corner plus (30, 30), whatever the user did
-// with them the time before.
-void umlPlaceDialog(wxWindow* dialog);
-
 #endif

@@ -1,7 +1,7 @@
 #include "dialogs/umlAggDlg.h"
 
 #include "classdiagram/umlRelations.h"
-#include "dialogs/umlDocumentSource.h"
+#include "dialogs/umlDialogText.h"
 #include "dialogs/umlModelFields.h"
 #include "framework/myTextConv.h"
 
@@ -10,51 +10,37 @@ wxBEGIN_EVENT_TABLE(umlAggDlg, WxgUmlAggDlg)
 wxEND_EVENT_TABLE()
 
 umlAggDlg::umlAggDlg(wxWindow* parent, bool resizeable, bool resetSize)
-    : WxgUmlAggDlg(parent, wxID_ANY, "Aggregation Definition", wxDefaultPosition, wxDefaultSize,
-                   umlDialogStyle(resizeable)),
-      UmlDiagBase("umlAggDlg"), saveSize(resizeable || resetSize) {
-    ApplyRememberedSize(this, resetSize);
+    : umlElementDlg(parent, resizeable, resetSize, "Aggregation Definition", "umlAggDlg") {}
+
+void umlAggDlg::Load() {
+    umlLoadModelFields(*element, 4, stereotypeCombo, 3, constraintCombo);
+    umlLoadRole(containerClassLabel, element->GetStart(), containerRoleCombo, element->roleA,
+                containerMultCombo, myToGui(element->multA));
+    umlLoadRole(containeeClassLabel, element->GetEnd(), containeeRoleCombo, element->roleB,
+                containeeMultCombo, myToGui(element->multB));
+    compositionCheck->SetValue(element->composition);
+    descriptionText->SetValue(myToGui(element->description));
+    ApplyComposition(element->composition);
 }
 
-umlAggDlg::~umlAggDlg() {
-    if (saveSize)
-        RememberSize(this);
-}
-
-bool umlAggDlg::Edit(umlAgg* element) {
-    agg = element;
-    umlPlaceDialog(this);
-    Load();
+void umlAggDlg::Prepare() {
     notebook->SetSelection(0);
-    const bool readOnly = umlCurrentDocumentIsReadOnly();
+}
+
+void umlAggDlg::Save() {
+    umlSaveRole(containerRoleCombo, element->roleA, containerMultCombo, element->multA);
+    umlSaveRole(containeeRoleCombo, element->roleB, containeeMultCombo, element->multB);
+    element->composition = compositionCheck->GetValue();
+    umlSaveModelFields(*element, stereotypeCombo, constraintCombo);
+    element->description = myFromGui(descriptionText->GetValue());
+}
+
+void umlAggDlg::Lock(bool readOnly) {
     umlLockInputs(readOnly,
                   {compositionCheck, stereotypeCombo, constraintCombo, containerRoleCombo,
                    containeeRoleCombo, containeeMultCombo, okButton},
                   {descriptionText});
     containerMultCombo->Enable(!readOnly && !compositionCheck->GetValue());
-    const int result = ShowModal();
-    if (result == wxID_OK)
-        Save();
-    return result == wxID_OK;
-}
-
-void umlAggDlg::Load() {
-    umlLoadModelFields(*agg, 4, stereotypeCombo, 3, constraintCombo);
-    umlLoadRole(containerClassLabel, agg->GetStart(), containerRoleCombo, agg->roleA,
-                containerMultCombo, myToGui(agg->multA));
-    umlLoadRole(containeeClassLabel, agg->GetEnd(), containeeRoleCombo, agg->roleB,
-                containeeMultCombo, myToGui(agg->multB));
-    compositionCheck->SetValue(agg->composition);
-    descriptionText->SetValue(myToGui(agg->description));
-    ApplyComposition(agg->composition);
-}
-
-void umlAggDlg::Save() {
-    umlSaveRole(containerRoleCombo, agg->roleA, containerMultCombo, agg->multA);
-    umlSaveRole(containeeRoleCombo, agg->roleB, containeeMultCombo, agg->multB);
-    agg->composition = compositionCheck->GetValue();
-    umlSaveModelFields(*agg, stereotypeCombo, constraintCombo);
-    agg->description = myFromGui(descriptionText->GetValue());
 }
 
 void umlAggDlg::OnComposition(wxCommandEvent& event) {
@@ -63,6 +49,6 @@ void umlAggDlg::OnComposition(wxCommandEvent& event) {
 
 void umlAggDlg::ApplyComposition(bool composition) {
     if (composition)
-        containerMultCombo->SetValue(" ");
+        umlClearCombo(containerMultCombo);
     containerMultCombo->Enable(!composition);
 }

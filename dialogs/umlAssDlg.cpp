@@ -2,7 +2,6 @@
 
 #include "classdiagram/umlRelations.h"
 #include "dialogs/umlDialogText.h"
-#include "dialogs/umlDocumentSource.h"
 #include "dialogs/umlModelFields.h"
 #include "framework/myTextConv.h"
 
@@ -10,53 +9,40 @@ wxBEGIN_EVENT_TABLE(umlAssDlg, WxgUmlAssDlg)
 wxEND_EVENT_TABLE()
 
 umlAssDlg::umlAssDlg(wxWindow* parent, bool resizeable, bool resetSize)
-    : WxgUmlAssDlg(parent, wxID_ANY, "Association Definition", wxDefaultPosition, wxDefaultSize,
-                   umlDialogStyle(resizeable)),
-      UmlDiagBase("umlAssDlg"), saveSize(resizeable || resetSize) {
-    ApplyRememberedSize(this, resetSize);
+    : umlElementDlg(parent, resizeable, resetSize, "Association Definition", "umlAssDlg") {}
+
+void umlAssDlg::Load() {
+    umlLoadModelFields(*element, 4, stereotypeCombo, 3, constraintCombo);
+    umlLoadRole(roleAClassLabel, element->GetStart(), roleARoleCombo, element->roleA,
+                roleAMultCombo, umlBlankIfEmpty(element->multA));
+    umlLoadRole(roleBClassLabel, element->GetEnd(), roleBRoleCombo, element->roleB, roleBMultCombo,
+                umlBlankIfEmpty(element->multB));
+    roleANavigableCheck->SetValue(element->navigableA);
+    roleBNavigableCheck->SetValue(element->navigableB);
+    roleADerivedCheck->SetValue(element->derivedA);
+    roleBDerivedCheck->SetValue(element->derivedB);
+    descriptionText->SetValue(myToGui(element->description));
 }
 
-umlAssDlg::~umlAssDlg() {
-    if (saveSize)
-        RememberSize(this);
-}
-
-bool umlAssDlg::Edit(umlAss* element) {
-    ass = element;
-    umlPlaceDialog(this);
-    Load();
+void umlAssDlg::Prepare() {
     notebook->SetSelection(0);
-    umlLockInputs(umlCurrentDocumentIsReadOnly(),
+}
+
+void umlAssDlg::Save() {
+    umlSaveRole(roleARoleCombo, element->roleA, roleAMultCombo, element->multA);
+    umlSaveRole(roleBRoleCombo, element->roleB, roleBMultCombo, element->multB);
+    element->navigableA = roleANavigableCheck->GetValue();
+    element->navigableB = roleBNavigableCheck->GetValue();
+    umlSaveModelFields(*element, stereotypeCombo, constraintCombo);
+    element->description = myFromGui(descriptionText->GetValue());
+    element->derivedA = roleADerivedCheck->GetValue();
+    element->derivedB = roleBDerivedCheck->GetValue();
+}
+
+void umlAssDlg::Lock(bool readOnly) {
+    umlLockInputs(readOnly,
                   {okButton, stereotypeCombo, constraintCombo, roleARoleCombo, roleAMultCombo,
                    roleANavigableCheck, roleADerivedCheck, roleBRoleCombo, roleBMultCombo,
                    roleBNavigableCheck, roleBDerivedCheck},
                   {descriptionText});
-    const int result = ShowModal();
-    if (result == wxID_OK)
-        Save();
-    return result == wxID_OK;
-}
-
-void umlAssDlg::Load() {
-    umlLoadModelFields(*ass, 4, stereotypeCombo, 3, constraintCombo);
-    umlLoadRole(roleAClassLabel, ass->GetStart(), roleARoleCombo, ass->roleA, roleAMultCombo,
-                umlBlankIfEmpty(ass->multA));
-    umlLoadRole(roleBClassLabel, ass->GetEnd(), roleBRoleCombo, ass->roleB, roleBMultCombo,
-                umlBlankIfEmpty(ass->multB));
-    roleANavigableCheck->SetValue(ass->navigableA);
-    roleBNavigableCheck->SetValue(ass->navigableB);
-    roleADerivedCheck->SetValue(ass->derivedA);
-    roleBDerivedCheck->SetValue(ass->derivedB);
-    descriptionText->SetValue(myToGui(ass->description));
-}
-
-void umlAssDlg::Save() {
-    umlSaveRole(roleARoleCombo, ass->roleA, roleAMultCombo, ass->multA);
-    umlSaveRole(roleBRoleCombo, ass->roleB, roleBMultCombo, ass->multB);
-    ass->navigableA = roleANavigableCheck->GetValue();
-    ass->navigableB = roleBNavigableCheck->GetValue();
-    umlSaveModelFields(*ass, stereotypeCombo, constraintCombo);
-    ass->description = myFromGui(descriptionText->GetValue());
-    ass->derivedA = roleADerivedCheck->GetValue();
-    ass->derivedB = roleBDerivedCheck->GetValue();
 }

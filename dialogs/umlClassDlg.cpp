@@ -7,7 +7,7 @@
 
 #include "classdiagram/umlClass.h"
 #include "dialogs/umlDialogText.h"
-#include "dialogs/umlDocumentSource.h"
+#include "dialogs/umlModelFields.h"
 #include "framework/myTextConv.h"
 
 namespace {
@@ -178,14 +178,12 @@ wxBEGIN_EVENT_TABLE(umlClassDlg, WxgUmlClassDlg)
     EVT_NOTEBOOK_PAGE_CHANGED(idMainNotebook, umlClassDlg::OnMainPageChanged)
     EVT_NOTEBOOK_PAGE_CHANGED(idOperationNotebook, umlClassDlg::OnOperationPageChanged)
     EVT_TEXT_ENTER(idAttributeName, umlClassDlg::OnConfirmAttribute)
-    EVT_TEXT_ENTER(idOperationName, umlClassDlg::OnConfirmOperation) EVT_TEXT_ENTER(
-        idParameterName,
-        umlClassDlg::OnConfirmParameter) EVT_LISTBOX(idAttributeList,
-                                                     umlClassDlg::OnAttributeSelected)
-        EVT_LISTBOX(idOperationList, umlClassDlg::OnOperationSelected) EVT_LISTBOX(
-            idParameterList,
-            umlClassDlg::OnParameterSelected) EVT_BUTTON(idAttributeAdd,
-                                                         umlClassDlg::OnAddAttribute)
+    EVT_TEXT_ENTER(idOperationName, umlClassDlg::OnConfirmOperation)
+    EVT_TEXT_ENTER(idParameterName, umlClassDlg::OnConfirmParameter)
+    EVT_LISTBOX(idAttributeList, umlClassDlg::OnAttributeSelected) EVT_LISTBOX(
+        idOperationList, umlClassDlg::OnOperationSelected)
+        EVT_LISTBOX(idParameterList, umlClassDlg::OnParameterSelected) EVT_BUTTON(
+            idAttributeAdd, umlClassDlg::OnAddAttribute)
             EVT_BUTTON(idAttributeDelete, umlClassDlg::OnDeleteAttribute) EVT_BUTTON(
                 idAttributeUp, umlClassDlg::OnAttributeUp) EVT_BUTTON(idAttributeDown,
                                                                       umlClassDlg::OnAttributeDown)
@@ -212,31 +210,7 @@ wxBEGIN_EVENT_TABLE(umlClassDlg, WxgUmlClassDlg)
 wxEND_EVENT_TABLE()
 
 umlClassDlg::umlClassDlg(wxWindow* parent, bool resizeable, bool resetSize)
-    : WxgUmlClassDlg(parent, wxID_ANY, "Class Definition", wxDefaultPosition, wxDefaultSize,
-                     umlDialogStyle(resizeable)),
-      UmlDiagBase("umlClassDlg"), saveSize(resizeable || resetSize) {
-    ApplyRememberedSize(this, resetSize);
-}
-
-umlClassDlg::~umlClassDlg() {
-    if (saveSize)
-        RememberSize(this);
-}
-
-bool umlClassDlg::Edit(umlClass* c) {
-    element = c;
-    umlPlaceDialog(this);
-    Load();
-    mainNotebook->SetSelection(0);
-    classNameText->SetSelection(-1, -1);
-    classNameText->SetFocus();
-    readOnly = umlCurrentDocumentIsReadOnly();
-    ApplyReadOnly(true);
-    const int result = ShowModal();
-    if (result == wxID_OK)
-        Save();
-    return result == wxID_OK;
-}
+    : umlElementDlg(parent, resizeable, resetSize, "Class Definition", "umlClassDlg") {}
 
 void umlClassDlg::Load() {
     umlFillChoices(classStereotypes,
@@ -249,8 +223,7 @@ void umlClassDlg::Load() {
     // A name with '&' shows as typed, not as a mnemonic.
     classNameLabel->SetLabelText(myToGui(element->name));
     classNameText->SetValue(myToGui(element->name));
-    classStereotypeCombo->SetValue(umlBlankIfEmpty(element->stereotype));
-    classConstraintCombo->SetValue(umlBlankIfEmpty(element->constraint));
+    umlShowModelFields(*element, classStereotypeCombo, classConstraintCombo);
     classDescriptionText->SetValue(myToGui(element->description));
     generalPage->Layout();
 
@@ -264,14 +237,19 @@ void umlClassDlg::Load() {
     ApplyReadOnly(false);
 }
 
+void umlClassDlg::Prepare() {
+    mainNotebook->SetSelection(0);
+    classNameText->SetSelection(-1, -1);
+    classNameText->SetFocus();
+}
+
 void umlClassDlg::Save() {
     CommitEntry<umlAttribute>();
     CommitEntry<umlOperation>();
     const std::string name = umlTrimmedRight(classNameText->GetValue());
     if (!name.empty())
         element->name = name;
-    element->stereotype = umlTrimmedRight(classStereotypeCombo->GetValue());
-    element->constraint = umlTrimmedRight(classConstraintCombo->GetValue());
+    umlSaveModelFields(*element, classStereotypeCombo, classConstraintCombo);
     element->description = myFromGui(classDescriptionText->GetValue());
     element->SetAttributes(attributes);
     element->SetOperations(operations);
@@ -279,31 +257,33 @@ void umlClassDlg::Save() {
     element->showMethods = showOperationsCheck->GetValue();
 }
 
+void umlClassDlg::Lock(bool documentReadOnly) {
+    readOnly = documentReadOnly;
+    ApplyReadOnly(true);
+}
+
 void umlClassDlg::ApplyReadOnly(bool force) {
     if (!force && !readOnly)
         return;
-    const bool writable = !readOnly;
-    for (wxTextCtrl* text :
-         {classNameText, classDescriptionText, attributeNameText, attributeDescriptionText,
-          operationNameText, parameterNameText, operationDescriptionText})
-        text->SetEditable(writable);
-    for (wxWindow* input : std::initializer_list<wxWindow*>{
-             classStereotypeCombo, classConstraintCombo, showAttributesCheck, showOperationsCheck,
-             okButton,
-             // Attributes page.
-             attributeTypeCombo, attributeDefaultCombo, attributeStereotypeCombo,
-             attributeConstraintCombo, attributeVisibilityRadio, attributeClassScopeCheck,
-             attributeDerivedCheck, attributeAddButton, attributeDeleteButton, attributeUpButton,
-             attributeDownButton, attributeDuplicateButton, attributeConfirmButton,
-             // Operations page.
-             operationReturnTypeCombo, operationStereotypeCombo, operationConstraintCombo,
-             operationVisibilityRadio, operationClassScopeCheck, operationAbstractCheck,
-             parameterTypeCombo, parameterDefaultCombo, showParametersCheck, showParamTypesCheck,
-             operationAddButton, operationDeleteButton, operationUpButton, operationDownButton,
-             operationDuplicateButton, operationFromSuperclassesButton, operationConfirmButton,
-             parameterAddButton, parameterDeleteButton, parameterUpButton, parameterDownButton,
-             parameterConfirmButton})
-        input->Enable(writable);
+    umlLockInputs(
+        readOnly,
+        {classStereotypeCombo, classConstraintCombo, showAttributesCheck, showOperationsCheck,
+         okButton,
+         // Attributes page.
+         attributeTypeCombo, attributeDefaultCombo, attributeStereotypeCombo,
+         attributeConstraintCombo, attributeVisibilityRadio, attributeClassScopeCheck,
+         attributeDerivedCheck, attributeAddButton, attributeDeleteButton, attributeUpButton,
+         attributeDownButton, attributeDuplicateButton, attributeConfirmButton,
+         // Operations page.
+         operationReturnTypeCombo, operationStereotypeCombo, operationConstraintCombo,
+         operationVisibilityRadio, operationClassScopeCheck, operationAbstractCheck,
+         parameterTypeCombo, parameterDefaultCombo, showParametersCheck, showParamTypesCheck,
+         operationAddButton, operationDeleteButton, operationUpButton, operationDownButton,
+         operationDuplicateButton, operationFromSuperclassesButton, operationConfirmButton,
+         parameterAddButton, parameterDeleteButton, parameterUpButton, parameterDownButton,
+         parameterConfirmButton},
+        {classNameText, classDescriptionText, attributeNameText, attributeDescriptionText,
+         operationNameText, parameterNameText, operationDescriptionText});
 }
 
 // The list editor.

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "classdiagram/umlClassMembers.h"
-#include "dialogs/UmlDiagBase.h"
 #include "dialogs/layout/WxgUmlClassDlg.h"
+#include "dialogs/umlElementDlg.h"
 
 class umlClass;
 
@@ -17,18 +17,15 @@ class umlClass;
 // the name text creates a new entry on confirm; names change only on confirm; the other
 // fields of the selected entry are written back (committed) when another entry is chosen, on
 // add, duplicate, "from superclasses" and OK; delete and move commit nothing.
-class umlClassDlg : public WxgUmlClassDlg, public UmlDiagBase {
+//
+// The dialog opens on its "General" page with the whole class name selected. After OK the
+// caller resizes and redraws the class and marks the document modified.
+class umlClassDlg : public umlElementDlg<WxgUmlClassDlg, umlClass> {
 public:
     umlClassDlg(wxWindow* parent, bool resizeable, bool resetSize);
-    ~umlClassDlg() override;
 
-    // Loads the class, runs the dialog and on OK writes every field back. True when OK ended
-    // it; the caller resizes and redraws the class and marks the document modified.
-    bool Edit(umlClass* c);
-
+    // The document of the running edit is read-only.
     bool readOnly = false;
-    bool saveSize;
-    umlClass* element = nullptr;
     int selAttribute = -1;
     int selOperation = -1;
     int selParameter = -1;
@@ -36,9 +33,12 @@ public:
     umlOperationList operations;
 
 private:
-    void Load();
-    void Save();
+    void Load() override;
+    void Prepare() override;
+    void Save() override;
+    void Lock(bool documentReadOnly) override;
     // Locks or unlocks the inputs; without force, only a read-only document changes anything.
+    // Showing a list's entry enables its inputs, so each show locks them again.
     void ApplyReadOnly(bool force);
 
     // One list editor serves the attribute, operation and parameter lists, templated on the

@@ -2,7 +2,6 @@
 
 #include "classdiagram/umlRelations.h"
 #include "dialogs/umlDialogText.h"
-#include "dialogs/umlDocumentSource.h"
 #include "dialogs/umlModelFields.h"
 #include "framework/myTextConv.h"
 
@@ -10,41 +9,28 @@ wxBEGIN_EVENT_TABLE(umlDepDlg, WxgUmlDepDlg)
 wxEND_EVENT_TABLE()
 
 umlDepDlg::umlDepDlg(wxWindow* parent, bool resizeable, bool resetSize)
-    : WxgUmlDepDlg(parent, wxID_ANY, "Dependency Definition", wxDefaultPosition, wxDefaultSize,
-                   umlDialogStyle(resizeable)),
-      UmlDiagBase("umlDepDlg"), saveSize(resizeable || resetSize) {
-    ApplyRememberedSize(this, resetSize);
-}
-
-umlDepDlg::~umlDepDlg() {
-    if (saveSize)
-        RememberSize(this);
-}
-
-bool umlDepDlg::Edit(umlDep* element) {
-    dep = element;
-    umlPlaceDialog(this);
-    Load();
-    definitionText->SetFocus();
-    // The one-line definition is disabled rather than made read-only.
-    umlLockInputs(umlCurrentDocumentIsReadOnly(),
-                  {okButton, stereotypeCombo, constraintCombo, definitionText}, {descriptionText});
-    const int result = ShowModal();
-    if (result == wxID_OK)
-        Save();
-    return result == wxID_OK;
-}
+    : umlElementDlg(parent, resizeable, resetSize, "Dependency Definition", "umlDepDlg") {}
 
 void umlDepDlg::Load() {
-    umlLoadModelFields(*dep, 6, stereotypeCombo, 5, constraintCombo);
-    fromNameLabel->SetLabelText(umlEndName(dep->GetStart()));
-    toNameLabel->SetLabelText(umlEndName(dep->GetEnd()));
-    definitionText->SetValue(myToGui(dep->label));
-    descriptionText->SetValue(myToGui(dep->description));
+    umlLoadModelFields(*element, 6, stereotypeCombo, 5, constraintCombo);
+    fromNameLabel->SetLabelText(umlEndName(element->GetStart()));
+    toNameLabel->SetLabelText(umlEndName(element->GetEnd()));
+    definitionText->SetValue(myToGui(element->label));
+    descriptionText->SetValue(myToGui(element->description));
+}
+
+void umlDepDlg::Prepare() {
+    definitionText->SetFocus();
 }
 
 void umlDepDlg::Save() {
-    umlSaveModelFields(*dep, stereotypeCombo, constraintCombo);
-    dep->label = umlTrimmedRight(definitionText->GetValue());
-    dep->description = myFromGui(descriptionText->GetValue());
+    umlSaveModelFields(*element, stereotypeCombo, constraintCombo);
+    element->label = umlTrimmedRight(definitionText->GetValue());
+    element->description = myFromGui(descriptionText->GetValue());
+}
+
+void umlDepDlg::Lock(bool readOnly) {
+    // The one-line definition is disabled rather than made read-only.
+    umlLockInputs(readOnly, {okButton, stereotypeCombo, constraintCombo, definitionText},
+                  {descriptionText});
 }

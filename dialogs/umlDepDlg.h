@@ -1,29 +1,23 @@
 #ifndef UMLDEPDLG_H
 #define UMLDEPDLG_H
 
-#include "dialogs/UmlDiagBase.h"
 #include "dialogs/layout/WxgUmlDepDlg.h"
+#include "dialogs/umlElementDlg.h"
 
 class umlDep;
 
 // Edits a dependency's label (its definition), stereotype, constraint and description, naming
-// the element it goes from (the link's start) and the one it goes to (the link's end).
-class umlDepDlg : public WxgUmlDepDlg, public UmlDiagBase {
+// the element it goes from (the link's start) and the one it goes to (the link's end). The
+// definition has the focus when the dialog opens.
+class umlDepDlg : public umlElementDlg<WxgUmlDepDlg, umlDep> {
 public:
     umlDepDlg(wxWindow* parent, bool resizeable, bool resetSize);
-    ~umlDepDlg() override;
-
-    // Loads the dependency, runs the dialog and on OK stores every field. True when OK ended
-    // it.
-    bool Edit(umlDep* element);
-
-    bool saveSize;
 
 private:
-    void Load();
-    void Save();
-
-    umlDep* dep = nullptr;
+    void Load() override;
+    void Prepare() override;
+    void Save() override;
+    void Lock(bool readOnly) override;
 
     wxDECLARE_EVENT_TABLE();
 };

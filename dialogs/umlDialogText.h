@@ -8,10 +8,13 @@
 
 #include "framework/myTextConv.h"
 
+class myLoNode;
 class wxComboBox;
+class wxItemContainer;
 
 // How the element dialogs move texts between the model and their controls. Every crossing goes
-// through the UTF-8 helpers, so names with non-ASCII letters survive an OK unchanged.
+// through the UTF-8 helpers (myToGui, myFromGui) or the ones below, so names with non-ASCII
+// letters survive an OK unchanged.
 
 // A field as the model keeps it: trailing white space removed, leading white space kept.
 std::string umlTrimmedRight(const wxString& text);
@@ -20,8 +23,16 @@ std::string umlTrimmedRight(const wxString& text);
 // turns back into the empty string.
 wxString umlBlankIfEmpty(const std::string& text);
 
-// Replaces the choices of each combo with the values of a predefined-values list (1 to 9).
+// Replaces the items of a list or combo with the values of a predefined-values list (1 to 9),
+// in order; none for a kind without a list.
+void umlFillValues(int kind, wxItemContainer* items);
+// Replaces the choices of each combo with the values of a predefined-values list.
 void umlFillChoices(int kind, std::initializer_list<wxComboBox*> combos);
+
+// A combo showing a text with no choice selected.
+void umlShowValue(wxComboBox* combo, const wxString& text);
+// A combo showing one blank and no chosen item.
+void umlClearCombo(wxComboBox* combo);
 
 // The name a dialog shows for an element at a link's end (a checked cast to the kind that has
 // the name): empty when the end is missing or of another kind. Shown with SetLabelText, so an
@@ -31,7 +42,7 @@ template <class Named, class End> wxString umlNameOf(const End* end) {
     return named ? myToGui(named->name) : wxString();
 }
 
-// A combo showing one blank and no chosen item.
-void umlClearCombo(wxComboBox* combo);
+// umlNameOf for the class diagrams: the name of the class or package a link ends at.
+wxString umlEndName(const myLoNode* node);
 
 #endif

@@ -1,29 +1,21 @@
 #ifndef UMLGENDLG_H
 #define UMLGENDLG_H
 
-#include "dialogs/UmlDiagBase.h"
 #include "dialogs/layout/WxgUmlGenDlg.h"
+#include "dialogs/umlElementDlg.h"
 
 class umlGen;
 
 // Edits a generalization's stereotype and constraint, naming its superclass (the link's end)
 // and its subclass (the link's start).
-class umlGenDlg : public WxgUmlGenDlg, public UmlDiagBase {
+class umlGenDlg : public umlElementDlg<WxgUmlGenDlg, umlGen> {
 public:
     umlGenDlg(wxWindow* parent, bool resizeable, bool resetSize);
-    ~umlGenDlg() override;
-
-    // Loads the generalization, runs the dialog and on OK stores both fields. True when OK
-    // ended it.
-    bool Edit(umlGen* element);
-
-    bool saveSize;
 
 private:
-    void Load();
-    void Save();
-
-    umlGen* gen = nullptr;
+    void Load() override;
+    void Save() override;
+    void Lock(bool readOnly) override;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -2,26 +2,20 @@
 
 #include <wx/combobox.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "classdiagram/umlModelObj.h"
-#include "classdiagram/umlObj.h"
 #include "dialogs/umlDialogText.h"
 #include "framework/myTextConv.h"
-
-wxString umlEndName(const myLoNode* node) {
-    return umlNameOf<umlObjNode>(node);
-}
-
-void umlShowValue(wxComboBox* combo, const wxString& text) {
-    combo->SetSelection(wxNOT_FOUND);
-    combo->SetValue(text);
-}
 
 void umlLoadModelFields(const umlModelObj& element, int stereotypeKind, wxComboBox* stereotypeCombo,
                         int constraintKind, wxComboBox* constraintCombo) {
     umlFillChoices(stereotypeKind, {stereotypeCombo});
     umlFillChoices(constraintKind, {constraintCombo});
+    umlShowModelFields(element, stereotypeCombo, constraintCombo);
+}
+
+void umlShowModelFields(const umlModelObj& element, wxComboBox* stereotypeCombo,
+                        wxComboBox* constraintCombo) {
     umlShowValue(stereotypeCombo, umlBlankIfEmpty(element.stereotype));
     umlShowValue(constraintCombo, umlBlankIfEmpty(element.constraint));
 }
@@ -44,12 +38,4 @@ void umlSaveRole(const wxComboBox* roleCombo, std::string& role, const wxComboBo
                  std::string& mult) {
     role = umlTrimmedRight(roleCombo->GetValue());
     mult = umlTrimmedRight(multCombo->GetValue());
-}
-
-void umlLockInputs(bool readOnly, std::initializer_list<wxWindow*> inputs,
-                   std::initializer_list<wxTextCtrl*> texts) {
-    for (wxWindow* input : inputs)
-        input->Enable(!readOnly);
-    for (wxTextCtrl* text : texts)
-        text->SetEditable(!readOnly);
 }

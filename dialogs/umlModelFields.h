@@ -1,7 +1,6 @@
 #ifndef UMLMODELFIELDS_H
 #define UMLMODELFIELDS_H
 
-#include <initializer_list>
 #include <string>
 
 #include <wx/string.h>
@@ -10,21 +9,19 @@ class myLoNode;
 class umlModelObj;
 class wxComboBox;
 class wxStaticText;
-class wxTextCtrl;
-class wxWindow;
 
-// What the dialogs of the named model elements (relationships and packages) share.
-
-// The name of the box a link ends at; empty when the end is missing or not a named box.
-wxString umlEndName(const myLoNode* node);
-
-// A combo showing a text with no choice selected.
-void umlShowValue(wxComboBox* combo, const wxString& text);
+// The groups of fields the dialogs of the named model elements (classes, relationships and
+// packages) share. Their texts cross through the helpers of umlDialogText.h.
 
 // Offers the predefined stereotypes and constraints of the given kinds and shows the element's
-// own, one blank for an empty one.
+// own (umlShowModelFields).
 void umlLoadModelFields(const umlModelObj& element, int stereotypeKind, wxComboBox* stereotypeCombo,
                         int constraintKind, wxComboBox* constraintCombo);
+
+// Shows the element's stereotype and constraint, one blank for an empty one, with no choice
+// selected.
+void umlShowModelFields(const umlModelObj& element, wxComboBox* stereotypeCombo,
+                        wxComboBox* constraintCombo);
 
 // Stores both combos' texts, trailing white space removed, so a blank left alone is empty.
 void umlSaveModelFields(umlModelObj& element, const wxComboBox* stereotypeCombo,
@@ -39,11 +36,5 @@ void umlLoadRole(wxStaticText* classLabel, const myLoNode* node, wxComboBox* rol
 // Stores an end's role name and multiplicity, trailing white space removed.
 void umlSaveRole(const wxComboBox* roleCombo, std::string& role, const wxComboBox* multCombo,
                  std::string& mult);
-
-// The read-only lock, set both ways on every run: inputs are enabled and texts editable
-// exactly when the document may be changed. Texts stay enabled so they can still be scrolled
-// and selected.
-void umlLockInputs(bool readOnly, std::initializer_list<wxWindow*> inputs,
-                   std::initializer_list<wxTextCtrl*> texts = {});
 
 #endif

@@ -1,7 +1,6 @@
 #include "dialogs/umlNoteDlg.h"
 
 #include "classdiagram/umlNote.h"
-#include "dialogs/umlModelFields.h"
 #include "framework/myTextConv.h"
 
 wxBEGIN_EVENT_TABLE(umlNoteDlg, WxgUmlNoteDlg)
@@ -12,6 +11,9 @@ umlNoteDlg::umlNoteDlg(wxWindow* parent, bool resizeable, bool resetSize)
 
 void umlNoteDlg::Load() {
     text->SetValue(myToGui(element->description));
+}
+
+void umlNoteDlg::Prepare() {
     text->SetFocus();
 }
 

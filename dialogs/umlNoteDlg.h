@@ -14,6 +14,7 @@ public:
 
 private:
     void Load() override;
+    void Prepare() override;
     void Save() override;
     void Lock(bool readOnly) override;
 

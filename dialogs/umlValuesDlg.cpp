@@ -6,6 +6,7 @@
 #include <wx/textdlg.h>
 
 #include "classdiagram/umlValues.h"
+#include "dialogs/umlDialogText.h"
 #include "framework/myTextConv.h"
 
 umlValuesDlg* gValuesDlg = nullptr;
@@ -25,7 +26,7 @@ const char* umlValuesDlg::Run(int runKind, bool selectMode) {
     const umlValues* list = umlGetValues(kind);
     if (!list)
         return nullptr;
-    titleLabel->SetLabel(list->GetTitle());
+    titleLabel->SetLabelText(myToGui(list->GetTitle()));
     // The longer titles do not fit the editor's width in every font: widen it just enough to
     // show the whole title, then centre the title anew.
     const int frameWidth = GetSize().x - GetClientSize().x;
@@ -46,11 +47,7 @@ const char* umlValuesDlg::Run(int runKind, bool selectMode) {
 }
 
 void umlValuesDlg::FillList(int listKind) {
-    const char* values[umlValues::maxCount + 1];
-    const int n = umlGetValues(listKind)->GetArray(values);
-    valueList->Clear();
-    for (int i = 0; i < n; ++i)
-        valueList->Append(myToGui(values[i]));
+    umlFillValues(listKind, valueList);
 }
 
 std::vector<std::string> umlValuesDlg::Values() const {

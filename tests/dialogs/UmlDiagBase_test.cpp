@@ -4,7 +4,7 @@
 
 #include "dialogTestSupport.h"
 #include "dialogs/UmlDiagBase.h"
-#include "dialogs/umlDocumentSource.h"
+#include "dialogs/umlElementDlg.h"
 #include "dialogs/umlNoteDlg.h"
 #include "support/tempFiles.h"
 
@@ -119,17 +119,17 @@ TEST(umlPlaceDialog, OpensBesideTheParentWhereverItWasMoved) {
     frame->Destroy();
 }
 
-TEST(umlDocumentSource, LocksOnlyAShownReadOnlyDocument) {
-    EXPECT_FALSE(umlCurrentDocumentIsReadOnly()); // no source registered
+TEST(umlCurrentDocumentIsReadOnly, LocksOnlyAShownReadOnlyDocument) {
+    EXPECT_FALSE(umlCurrentDocumentIsReadOnly()); // no main frame
     {
-        FakeDocumentSource source;
+        FakeWindowHost source;
         EXPECT_FALSE(umlCurrentDocumentIsReadOnly());
         source.SetReadOnly(true);
         EXPECT_TRUE(umlCurrentDocumentIsReadOnly());
         source.shown = false;
         EXPECT_FALSE(umlCurrentDocumentIsReadOnly());
     }
-    EXPECT_EQ(umlGetDocumentSource(), nullptr);
+    EXPECT_EQ(gWindowHost, nullptr);
 }
 
 } // namespace

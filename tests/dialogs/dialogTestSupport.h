@@ -1,9 +1,11 @@
 #ifndef TESTS_DIALOGTESTSUPPORT_H
 #define TESTS_DIALOGTESTSUPPORT_H
 
-// What the element-dialog tests share: a document source standing in for the main frame, and
-// the user's gestures on controls, sent through the controls' own ids so the dialogs' event
-// tables are tested too.
+// What the element-dialog tests share: a main frame stand-in that shows a document, and the
+// user's gestures on controls, sent through the controls' own ids so the dialogs' event tables
+// are tested too.
+
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -14,20 +16,27 @@
 #include <wx/textctrl.h>
 
 #include "classdiagram/umlDiagClass.h"
-#include "dialogs/umlDocumentSource.h"
+#include "windows/umlWindowHost.h"
 
-// Registered while it lives; shows its document, read-only or not.
-class FakeDocumentSource : public umlDocumentSource {
+// The main frame as the dialogs see it while it lives: it shows its document, read-only or
+// not, or none.
+class FakeWindowHost : public umlWindowHost {
 public:
-    FakeDocumentSource() { umlSetDocumentSource(this); }
-    ~FakeDocumentSource() override { umlSetDocumentSource(nullptr); }
-    FakeDocumentSource(const FakeDocumentSource&) = delete;
-    FakeDocumentSource& operator=(const FakeDocumentSource&) = delete;
+    FakeWindowHost() { gWindowHost = this; }
+    ~FakeWindowHost() override { gWindowHost = nullptr; }
+    FakeWindowHost(const FakeWindowHost&) = delete;
+    FakeWindowHost& operator=(const FakeWindowHost&) = delete;
 
-    UmlDiagram* GetCurrentDocument() const override { return shown ? &document : nullptr; }
+    UmlDiagram* GetCurrentDocument() override { return shown ? &document : nullptr; }
     void SetReadOnly(bool readOnly) { document.SetReadOnly(readOnly); }
 
-    mutable umlDiagClass document;
+    // The dialogs ask nothing else of the frame.
+    wxFrame* GetHostFrame() override { return nullptr; }
+    void ListDocument(UmlDiagram*) override { ADD_FAILURE() << "a dialog listed a document"; }
+    void RemoveCurrentItem() override { ADD_FAILURE() << "a dialog removed a tree item"; }
+    std::string GetProjectName() override { return ""; }
+
+    umlDiagClass document;
     bool shown = true;
 };
 

@@ -128,7 +128,7 @@ protected:
 
     TempConfig config;
     CdCanvas canvas{600, 400};
-    FakeDocumentSource source;
+    FakeWindowHost source;
     wxFrame* frame = nullptr;
     std::vector<std::unique_ptr<wxDialog>> dialogs;
 };

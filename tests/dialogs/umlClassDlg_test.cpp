@@ -42,7 +42,7 @@ protected:
     }
 
     TempConfig config;
-    FakeDocumentSource source;
+    FakeWindowHost source;
     umlClassDlg* dialog = nullptr;
 };
 

@@ -7,9 +7,11 @@
 #include "dialogs/umlAggDlg.h"
 #include "dialogs/umlAssDlg.h"
 #include "dialogs/umlDepDlg.h"
+#include "dialogs/umlDialogText.h"
 #include "dialogs/umlGenDlg.h"
 #include "dialogs/umlPackageDlg.h"
 #include "modelDialogTestSupport.h"
+#include "support/testDiagram.h"
 
 namespace {
 
@@ -235,6 +237,72 @@ TEST_F(umlModelDlgs, ValuesEditedInTheEditorAreTheNextDialogsChoices) {
             });
         }
     }
+}
+
+// The four relationship dialogs name the elements at the link's ends as they are typed, an
+// '&' included, and show nothing for an end that is missing or is no class or package.
+TEST_F(umlModelDlgs, NameTheEndsAsTypedAndAMissingEndAsNothing) {
+    a->name = "R&D";
+    b->name = "&Sales";
+    auto* gen = ModelDialogTest::Make<umlGenDlg>();
+    auto* dep = ModelDialogTest::Make<umlDepDlg>();
+    auto* ass = ModelDialogTest::Make<umlAssDlg>();
+    auto* agg = ModelDialogTest::Make<umlAggDlg>();
+    // Each dialog's labels of the start's and the end's name, and how to edit a link.
+    const struct {
+        const char* kind;
+        wxStaticText* startLabel;
+        wxStaticText* endLabel;
+        std::function<bool(myLoLink*)> edit;
+    } rows[] = {
+        {"umlGenDlg", gen->subclassNameLabel, gen->superclassNameLabel,
+         [&](myLoLink* l) { return gen->Edit(static_cast<umlGen*>(l)); }},
+        {"umlDepDlg", dep->fromNameLabel, dep->toNameLabel,
+         [&](myLoLink* l) { return dep->Edit(static_cast<umlDep*>(l)); }},
+        {"umlAssDlg", ass->roleAClassLabel, ass->roleBClassLabel,
+         [&](myLoLink* l) { return ass->Edit(static_cast<umlAss*>(l)); }},
+        {"umlAggDlg", agg->containerClassLabel, agg->containeeClassLabel,
+         [&](myLoLink* l) { return agg->Edit(static_cast<umlAgg*>(l)); }},
+    };
+    umlGen looseGen;
+    umlDep looseDep;
+    umlAss looseAss;
+    umlAgg looseAgg;
+    const std::pair<myLoLink*, myLoLink*> links[] = {
+        {Doc().AddGen(Centre(a), Centre(b)), &looseGen},
+        {Doc().AddDep(Centre(a), Centre(b)), &looseDep},
+        {Doc().AddAss(Centre(a), Centre(b)), &looseAss},
+        {Doc().AddAgg(Centre(a), Centre(b)), &looseAgg}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].kind);
+        const auto& row = rows[i];
+        auto [linked, loose] = links[i];
+        ASSERT_NE(linked, nullptr);
+        ASSERT_EQ(loose->GetStart(), nullptr);
+        ModalScript script;
+        script.Then([&](wxDialog*) {
+            EXPECT_EQ(row.startLabel->GetLabelText(), "R&D");
+            EXPECT_EQ(row.startLabel->GetLabel(), "R&&D"); // no mnemonic
+            EXPECT_EQ(row.endLabel->GetLabelText(), "&Sales");
+            return wxID_CANCEL;
+        });
+        script.Then([&](wxDialog*) {
+            EXPECT_EQ(row.startLabel->GetLabelText(), "");
+            EXPECT_EQ(row.endLabel->GetLabelText(), "");
+            return wxID_CANCEL;
+        });
+        row.edit(linked);
+        row.edit(loose);
+    }
+}
+
+TEST(umlEndName, IsTheNameOfAClassOrPackageAndEmptyForAnyOtherEnd) {
+    umlClass named;
+    named.name = "Gr\xc3\xbc\xc3\x9f & Co";
+    EXPECT_EQ(umlEndName(&named), wxString::FromUTF8("Gr\xc3\xbc\xc3\x9f & Co"));
+    testNode otherKind;
+    EXPECT_EQ(umlEndName(&otherKind), "");
+    EXPECT_EQ(umlEndName(nullptr), "");
 }
 
 } // namespace

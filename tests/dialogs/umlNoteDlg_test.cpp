@@ -17,7 +17,7 @@ protected:
     ~umlNoteDlgTest() override { delete dialog; }
 
     TempConfig config;
-    FakeDocumentSource source;
+    FakeWindowHost source;
     umlNoteDlg* dialog;
     umlNote note;
 };
