@@ -12,9 +12,9 @@
 #include "windowTestSupport.h"
 #include "windows/umlPrompt.h"
 
-// A shown frame holding a class-diagram window with an empty document attached; mouse and key
-// events go to the window's canvas as the toolkit would send them.
-class umlBaseWindowTest : public ::testing::Test {
+// A shown frame holding a diagram window of the class Window with an empty document attached;
+// mouse and key events go to the window's canvas as the toolkit would send them.
+template <class Window> class umlWindowFixture : public ::testing::Test {
 public:
     void SetUp() override {
         if (gClipboard)
@@ -23,7 +23,7 @@ public:
         if (!gImages.Get("floppy").IsOk())
             umlLoadImages();
         host = new testHostFrame;
-        window = new cdTestWindow(host);
+        window = new Window(host);
         window->CreateControls();
         window->AttachDocument(nullptr);
         host->SetClientSize(700, 500);
@@ -34,6 +34,7 @@ public:
 
     void TearDown() override {
         gPromptHooks = umlPromptHooks();
+        window->DestroyDialogs();
         UmlDiagram* document = window->GetDocument();
         window->DetachDocument();
         if (document != host->current)
@@ -83,7 +84,6 @@ public:
         window->GetEventHandler()->ProcessEvent(event);
     }
 
-    umlClass* AddClass(int x, int y) { return window->Diagram()->AddClass(wxPoint(x, y)); }
     static wxRect Bounds(myDrawable* element) {
         int left, right, top, bottom;
         element->GetBounds(&left, &right, &top, &bottom);
@@ -93,8 +93,14 @@ public:
 
     TempConfig config;
     testHostFrame* host = nullptr;
-    cdTestWindow* window = nullptr;
+    Window* window = nullptr;
     umlBaseCanvas* canvas = nullptr;
+};
+
+// The fixture of the base window's own tests, on a class-diagram window.
+class umlBaseWindowTest : public umlWindowFixture<cdTestWindow> {
+public:
+    umlClass* AddClass(int x, int y) { return window->Diagram()->AddClass(wxPoint(x, y)); }
 };
 
 #endif
