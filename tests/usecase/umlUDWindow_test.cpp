@@ -61,15 +61,6 @@ protected:
 
     umlDiagUseCase* Diagram() { return static_cast<umlDiagUseCase*>(window->GetDocument()); }
 
-    // A click on a palette tool, as the tool bar reports it: the tool flips, then its command.
-    void ClickTool(int id) {
-        wxToolBar* tools = window->GetToolBar();
-        tools->ToggleTool(id, !tools->GetToolState(id));
-        wxCommandEvent event(wxEVT_TOOL, id);
-        event.SetEventObject(tools);
-        window->GetEventHandler()->ProcessEvent(event);
-    }
-
     std::vector<int> PressedTools() const {
         std::vector<int> pressed;
         for (int id : kPaletteIds)

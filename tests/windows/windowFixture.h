@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include "framework/myLinkObjCopied.h"
@@ -84,6 +85,14 @@ public:
         window->GetEventHandler()->ProcessEvent(event);
     }
 
+    // A click on a palette tool, as the tool bar reports it: the tool flips, then its command.
+    void ClickTool(int id) {
+        wxToolBar* tools = window->GetToolBar();
+        tools->ToggleTool(id, !tools->GetToolState(id));
+        wxCommandEvent event(wxEVT_TOOL, id);
+        event.SetEventObject(tools);
+        window->GetEventHandler()->ProcessEvent(event);
+    }
     static wxRect Bounds(myDrawable* element) {
         int left, right, top, bottom;
         element->GetBounds(&left, &right, &top, &bottom);
