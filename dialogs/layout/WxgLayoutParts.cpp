@@ -26,6 +26,21 @@ wxBoxSizer* WxgCaptionedInputs(wxWindow* parent, std::initializer_list<const cha
     return row;
 }
 
+wxBoxSizer* WxgEndNames(wxWindow* parent, const char* fromCaption, wxStaticText* fromLabel,
+                        const char* toCaption, wxStaticText* toLabel) {
+    return WxgCaptionedInputs(
+        parent, {fromCaption, toCaption}, 5,
+        {{fromLabel, wxALIGN_CENTER_VERTICAL, 0}, {toLabel, wxALIGN_CENTER_VERTICAL, 0}}, 1,
+        wxEXPAND, 0);
+}
+
+wxBoxSizer* WxgCaptionedText(wxWindow* parent, const char* caption, wxTextCtrl* text) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(parent, wxID_ANY, caption), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 20);
+    row->Add(text, 1, wxRIGHT | wxEXPAND, 5);
+    return row;
+}
+
 void WxgLayoutTextValuesDescription(wxDialog* dialog, wxBoxSizer* dialogSizer,
                                     const char* textCaption, wxTextCtrl* text,
                                     wxComboBox* stereotypeCombo, wxComboBox* constraintCombo,

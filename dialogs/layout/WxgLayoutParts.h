@@ -27,6 +27,13 @@ wxBoxSizer* WxgCaptionedInputs(wxWindow* parent, std::initializer_list<const cha
                                int gap, std::initializer_list<WxgInput> inputs,
                                int inputsProportion, int inputsFlags, int inputsBorder);
 
+// The names of a link's two ends, each in bold beside its caption ("From ...", "To ...").
+wxBoxSizer* WxgEndNames(wxWindow* parent, const char* fromCaption, wxStaticText* fromLabel,
+                        const char* toCaption, wxStaticText* toLabel);
+
+// A one-line input beside its caption, the input taking the rest of the row.
+wxBoxSizer* WxgCaptionedText(wxWindow* parent, const char* caption, wxTextCtrl* text);
+
 // Completes a dialog of one text and two value combos above a description: the text and the
 // combos beside their captions ("Stereotype", "Constraint" after textCaption), the description
 // taking the remaining height, then OK and Cancel. Sets the sizer on the dialog and lays it out.

@@ -25,11 +25,7 @@ WxgNameTextDlg::WxgNameTextDlg(wxWindow* parent, int id, const wxString& title, 
     okButton->SetDefault();
 
     auto* top = new wxBoxSizer(wxVERTICAL);
-    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
-    nameRow->Add(new wxStaticText(this, wxID_ANY, "Name"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-                 20);
-    nameRow->Add(nameText, 1, wxRIGHT | wxEXPAND, 5);
-    top->Add(nameRow, 0, wxALL | wxEXPAND, 5);
+    top->Add(WxgCaptionedText(this, "Name", nameText), 0, wxALL | wxEXPAND, 5);
     auto* textColumn = new wxBoxSizer(wxVERTICAL);
     textColumn->Add(new wxStaticText(this, wxID_ANY, textCaption), 0, 0, 0);
     textColumn->Add(text, 1, wxEXPAND, 0);

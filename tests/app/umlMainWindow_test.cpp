@@ -206,7 +206,7 @@ TEST_F(umlMainWindowTest, BuildsTheMenusWithTheirTextsKindsAndStates) {
     };
     const Row rows[] = {
         {wxID_NEW, "New...", true, false, true},
-        {ID_NEW_USE_CASE_DIAGRAM, "Use Case Diagram", false, false, false},
+        {ID_NEW_USE_CASE_DIAGRAM, "Use Case Diagram", false, false, true},
         {ID_NEW_CLASS_DIAGRAM, "Class Diagram", false, false, true},
         {ID_NEW_SEQUENCE_DIAGRAM, "Sequence Diagram", false, false, false},
         {ID_NEW_STATE_DIAGRAM, "State Diagram", false, false, false},
@@ -276,6 +276,20 @@ TEST_F(umlMainWindowTest, OpensTheOneCommandLineFileInsteadOfANewDiagram) {
     EXPECT_EQ(Title(), "Plotra - Class Diagram: Shop");
 }
 
+TEST_F(umlMainWindowTest, OpensAUseCaseDiagramInItsOwnWindow) {
+    const std::string path = dir.Write("web.kud", ReadBytes(TestData("usecase/shop.kud")));
+    Start({path});
+    EXPECT_EQ(frame->GetCurrentWindow()->GetKindName(), "Use Case Diagram");
+    EXPECT_EQ(Listed(umlUseCaseDiagram).size(), 1u);
+    EXPECT_EQ(Shown()->GetFileName(), path);
+    EXPECT_EQ(Shown()->Count(false), 3);
+
+    Command(ID_NEW_USE_CASE_DIAGRAM);
+    EXPECT_EQ(frame->GetCurrentWindow()->GetKindName(), "Use Case Diagram");
+    EXPECT_EQ(Shown()->Count(false), 0);
+    EXPECT_EQ(Title(), "Plotra - Use Case Diagram: Untitled");
+}
+
 TEST_F(umlMainWindowTest, MakesARelativeCommandLinePathAbsolute) {
     WriteClassDiagram(dir, "shop.kcd", "Shop");
     const wxString before = wxGetCwd();
@@ -296,7 +310,7 @@ TEST_F(umlMainWindowTest, IgnoresShortUnknownOrSeveralArguments) {
         {{dir.File("notes.txt")}, {}},   // no kind: nothing
         {{dir.File("missing.kcd")}, {}}, // cannot be read: nothing listed
         {{path, path}, {"Untitled"}},    // two arguments: a new diagram
-        {{dir.File("web.kud")}, {}},     // a kind without its window yet
+        {{dir.File("web.kad")}, {}},     // a kind without its window yet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());

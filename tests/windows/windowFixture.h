@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include "framework/myLinkObjCopied.h"
@@ -12,9 +13,9 @@
 #include "windowTestSupport.h"
 #include "windows/umlPrompt.h"
 
-// A shown frame holding a class-diagram window with an empty document attached; mouse and key
-// events go to the window's canvas as the toolkit would send them.
-class umlBaseWindowTest : public ::testing::Test {
+// A shown frame holding a diagram window of the class Window with an empty document attached;
+// mouse and key events go to the window's canvas as the toolkit would send them.
+template <class Window> class umlWindowFixture : public ::testing::Test {
 public:
     void SetUp() override {
         if (gClipboard)
@@ -34,6 +35,7 @@ public:
 
     void TearDown() override {
         gPromptHooks = umlPromptHooks();
+        window->DestroyDialogs();
         UmlDiagram* document = window->GetDocument();
         window->DetachDocument();
         if (document != host->current)
@@ -43,8 +45,8 @@ public:
         Settle();
     }
 
-    // The window under test: a class-diagram one unless a test needs another kind.
-    virtual cdTestWindow* MakeWindow(wxWindow* parent) { return new cdTestWindow(parent); }
+    // The window under test; a test may make one of another kind on the same frame.
+    virtual Window* MakeWindow(wxWindow* parent) { return new Window(parent); }
 
     // Lets the toolkit lay out and paint.
     static void Settle() {
@@ -86,7 +88,14 @@ public:
         window->GetEventHandler()->ProcessEvent(event);
     }
 
-    umlClass* AddClass(int x, int y) { return window->Diagram()->AddClass(wxPoint(x, y)); }
+    // A click on a palette tool, as the tool bar reports it: the tool flips, then its command.
+    void ClickTool(int id) {
+        wxToolBar* tools = window->GetToolBar();
+        tools->ToggleTool(id, !tools->GetToolState(id));
+        wxCommandEvent event(wxEVT_TOOL, id);
+        event.SetEventObject(tools);
+        window->GetEventHandler()->ProcessEvent(event);
+    }
     static wxRect Bounds(myDrawable* element) {
         int left, right, top, bottom;
         element->GetBounds(&left, &right, &top, &bottom);
@@ -96,8 +105,14 @@ public:
 
     TempConfig config;
     testHostFrame* host = nullptr;
-    cdTestWindow* window = nullptr;
+    Window* window = nullptr;
     umlBaseCanvas* canvas = nullptr;
+};
+
+// The fixture of the base window's own tests, on a class-diagram window.
+class umlBaseWindowTest : public umlWindowFixture<cdTestWindow> {
+public:
+    umlClass* AddClass(int x, int y) { return window->Diagram()->AddClass(wxPoint(x, y)); }
 };
 
 #endif
