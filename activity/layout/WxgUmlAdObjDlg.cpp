@@ -13,8 +13,6 @@ WxgUmlAdObjDlg::WxgUmlAdObjDlg(wxWindow* parent, int id, const wxString& title, 
                                     wxDefaultValidator, "text");
     classNameText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
                                    wxDefaultValidator, "text");
-    fillerPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
     okButton = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "button");
     cancelButton = new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0,
@@ -39,8 +37,9 @@ void WxgUmlAdObjDlg::DoLayout() {
                            {{objectNameText, wxEXPAND, 0}, {classNameText, wxEXPAND, 0}}, 1,
                            wxRIGHT | wxEXPAND, 10),
         0, wxALL | wxEXPAND, 10);
-    // Takes the height left above the buttons.
-    dialogSizer->Add(fillerPanel, 1, wxEXPAND, 0);
+    // Takes the height left above the buttons. A spacer rather than an empty panel, which
+    // would be a Tab stop where nothing shows the focus.
+    dialogSizer->AddStretchSpacer(1);
     dialogSizer->Add(WxgButtonRow(okButton, cancelButton), 0, wxALL | wxEXPAND, 5);
     SetSizer(dialogSizer);
     Layout();

@@ -3,7 +3,6 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -18,7 +17,6 @@ public:
     wxStaticText* previewLabel;
     wxTextCtrl* objectNameText;
     wxTextCtrl* classNameText;
-    wxPanel* fillerPanel;
     wxButton* okButton;
     wxButton* cancelButton;
 

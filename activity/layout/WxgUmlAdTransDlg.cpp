@@ -9,8 +9,6 @@ WxgUmlAdTransDlg::WxgUmlAdTransDlg(wxWindow* parent, int id, const wxString& tit
     : wxDialog(parent, id, title, pos, size, style, "dialog") {
     conditionText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
                                    wxDefaultValidator, "text");
-    fillerPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
     okButton = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "button");
     cancelButton = new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0,
@@ -32,8 +30,9 @@ void WxgUmlAdTransDlg::DoLayout() {
                                         {{conditionText, wxEXPAND | wxALIGN_CENTER_VERTICAL, 0}}, 1,
                                         wxEXPAND, 0),
                      0, wxALL | wxEXPAND, 10);
-    // Takes the height left above the buttons.
-    dialogSizer->Add(fillerPanel, 1, wxEXPAND, 0);
+    // Takes the height left above the buttons. A spacer rather than an empty panel, which
+    // would be a Tab stop where nothing shows the focus.
+    dialogSizer->AddStretchSpacer(1);
     dialogSizer->Add(WxgButtonRow(okButton, cancelButton), 0, wxALL | wxEXPAND, 5);
     SetSizer(dialogSizer);
     Layout();

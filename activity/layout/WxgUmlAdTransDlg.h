@@ -3,7 +3,6 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/panel.h>
 #include <wx/textctrl.h>
 
 // The layout of the transition dialog: the condition beside its caption, then OK and Cancel at
@@ -15,7 +14,6 @@ public:
                      long style = wxDEFAULT_DIALOG_STYLE);
 
     wxTextCtrl* conditionText;
-    wxPanel* fillerPanel;
     wxButton* okButton;
     wxButton* cancelButton;
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/config.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 
 #include "activity/umlAdActionDlg.h"
 #include "activity/umlAdLinks.h"
@@ -345,6 +346,10 @@ TEST_F(umlAdDlgs, EachOpensBesideTheMainWindowWithItsTitleAndRemembersItsSizeUnd
             const Subject s = Open(row.kind, false, true);
             EXPECT_EQ(s.dialog->GetTitle(), row.title);
             EXPECT_FALSE(s.dialog->HasFlag(wxRESIZE_BORDER));
+            // Tab goes from input to input and to the buttons, never into a filler.
+            for (wxWindow* child : s.dialog->GetChildren())
+                if (dynamic_cast<wxPanel*>(child))
+                    EXPECT_FALSE(child->AcceptsFocusFromKeyboard());
             ExpectGivenSizeOrAsNeeded(s.dialog, row.size);
             s.dialog->Move(500, 500);
             Run(s, [&] {
