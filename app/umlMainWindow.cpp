@@ -12,6 +12,7 @@
 #include <wx/tipdlg.h>
 #include <wx/toolbar.h>
 
+#include "activity/umlADWindow.h"
 #include "app/aboutDlg.h"
 #include "app/myTipProvider.h"
 #include "app/umlProject.h"
@@ -35,8 +36,8 @@ template <class Window> umlBaseWindow* MakeWindow(wxWindow* parent) {
 
 // The window class of each kind, in kind order. A kind without a window yet has none: its New
 // stays disabled and its files open nothing.
-const WindowFactory kWindowFactories[5] = {MakeWindow<umlCDWindow>, nullptr, nullptr, nullptr,
-                                           MakeWindow<umlUDWindow>};
+const WindowFactory kWindowFactories[5] = {MakeWindow<umlCDWindow>, nullptr, nullptr,
+                                           MakeWindow<umlADWindow>, MakeWindow<umlUDWindow>};
 
 // The category labels in the order the tree shows them, with their kinds.
 const struct {

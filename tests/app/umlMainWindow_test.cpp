@@ -19,6 +19,8 @@
 #include <wx/tipdlg.h>
 #include <wx/toolbar.h>
 
+#include "activity/umlADWindow.h"
+#include "activity/umlDiagActivity.h"
 #include "app/myTipProvider.h"
 #include "app/umlMainWindow.h"
 #include "app/umlProject.h"
@@ -210,7 +212,7 @@ TEST_F(umlMainWindowTest, BuildsTheMenusWithTheirTextsKindsAndStates) {
         {ID_NEW_CLASS_DIAGRAM, "Class Diagram", false, false, true},
         {ID_NEW_SEQUENCE_DIAGRAM, "Sequence Diagram", false, false, false},
         {ID_NEW_STATE_DIAGRAM, "State Diagram", false, false, false},
-        {ID_NEW_ACTIVITY_DIAGRAM, "Activity Diagram", false, false, false},
+        {ID_NEW_ACTIVITY_DIAGRAM, "Activity Diagram", false, false, true},
         {wxID_OPEN, "Open...", false, false, true},
         {wxID_CLOSE, "Close", false, false, true},
         {ID_CLOSE_ALL, "Close All", false, false, true},
@@ -288,6 +290,23 @@ TEST_F(umlMainWindowTest, OpensAUseCaseDiagramInItsOwnWindow) {
     EXPECT_EQ(frame->GetCurrentWindow()->GetKindName(), "Use Case Diagram");
     EXPECT_EQ(Shown()->Count(false), 0);
     EXPECT_EQ(Title(), "Plotra - Use Case Diagram: Untitled");
+}
+
+TEST_F(umlMainWindowTest, OpensAndMakesActivityDiagramsInTheActivityWindow) {
+    const std::string path = TestData("activity/order.kad");
+    Start({path});
+    EXPECT_NE(dynamic_cast<umlADWindow*>(frame->GetCurrentWindow()), nullptr);
+    EXPECT_NE(dynamic_cast<umlDiagActivity*>(Shown()), nullptr);
+    EXPECT_EQ(Shown()->GetFileName(), path);
+    EXPECT_EQ(Listed(umlActivityDiagram), std::vector<std::string>{"Order handling"});
+    EXPECT_EQ(Title(), "Plotra - Activity Diagram: Order handling");
+
+    UmlDiagram* opened = Shown();
+    Command(ID_NEW_ACTIVITY_DIAGRAM);
+    EXPECT_NE(Shown(), opened);
+    EXPECT_NE(dynamic_cast<umlDiagActivity*>(Shown()), nullptr);
+    EXPECT_EQ(Shown()->Count(false), 0);
+    EXPECT_EQ(Listed(umlActivityDiagram), (std::vector<std::string>{"Order handling", "Untitled"}));
 }
 
 TEST_F(umlMainWindowTest, MakesARelativeCommandLinePathAbsolute) {

@@ -1,0 +1,46 @@
+#include "activity/layout/WxgUmlAdObjDlg.h"
+
+#include <wx/sizer.h>
+
+#include "dialogs/layout/WxgLayoutParts.h"
+
+WxgUmlAdObjDlg::WxgUmlAdObjDlg(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
+                               const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style, "dialog") {
+    previewLabel = new wxStaticText(this, wxID_ANY, "object:class", wxDefaultPosition,
+                                    wxDefaultSize, 0, "staticText");
+    objectNameText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "text");
+    classNameText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
+                                   wxDefaultValidator, "text");
+    okButton = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, 0,
+                            wxDefaultValidator, "button");
+    cancelButton = new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "button");
+    SetProperties();
+    DoLayout();
+}
+
+void WxgUmlAdObjDlg::SetProperties() {
+    SetTitle("Object Definition");
+    WxgSetIcon(this, "obj");
+    SetSize(wxSize(300, 180));
+    previewLabel->SetFont(WxgNameFont());
+    okButton->SetDefault();
+}
+
+void WxgUmlAdObjDlg::DoLayout() {
+    auto* dialogSizer = new wxBoxSizer(wxVERTICAL);
+    dialogSizer->Add(previewLabel, 0, wxTOP | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, 5);
+    dialogSizer->Add(
+        WxgCaptionedInputs(this, {"Object Name", "Class Name"}, 5,
+                           {{objectNameText, wxEXPAND, 0}, {classNameText, wxEXPAND, 0}}, 1,
+                           wxRIGHT | wxEXPAND, 10),
+        0, wxALL | wxEXPAND, 10);
+    // Takes the height left above the buttons. A spacer rather than an empty panel, which
+    // would be a Tab stop where nothing shows the focus.
+    dialogSizer->AddStretchSpacer(1);
+    dialogSizer->Add(WxgButtonRow(okButton, cancelButton), 0, wxALL | wxEXPAND, 5);
+    SetSizer(dialogSizer);
+    Layout();
+}
