@@ -12,9 +12,9 @@
 #include "windowTestSupport.h"
 #include "windows/umlPrompt.h"
 
-// A shown frame holding a class-diagram window with an empty document attached; mouse and key
-// events go to the window's canvas as the toolkit would send them.
-class umlBaseWindowTest : public ::testing::Test {
+// A shown frame holding a diagram window of the class Window with an empty document attached;
+// mouse and key events go to the window's canvas as the toolkit would send them.
+template <class Window> class umlWindowTest : public ::testing::Test {
 public:
     void SetUp() override {
         if (gClipboard)
@@ -23,7 +23,7 @@ public:
         if (!gImages.Get("floppy").IsOk())
             umlLoadImages();
         host = new testHostFrame;
-        window = new cdTestWindow(host);
+        window = new Window(host);
         window->CreateControls();
         window->AttachDocument(nullptr);
         host->SetClientSize(700, 500);
@@ -83,7 +83,6 @@ public:
         window->GetEventHandler()->ProcessEvent(event);
     }
 
-    umlClass* AddClass(int x, int y) { return window->Diagram()->AddClass(wxPoint(x, y)); }
     static wxRect Bounds(myDrawable* element) {
         int left, right, top, bottom;
         element->GetBounds(&left, &right, &top, &bottom);
@@ -93,8 +92,14 @@ public:
 
     TempConfig config;
     testHostFrame* host = nullptr;
-    cdTestWindow* window = nullptr;
+    Window* window = nullptr;
     umlBaseCanvas* canvas = nullptr;
+};
+
+// The base window's tests, on a class-diagram window that draws classes and associations.
+class umlBaseWindowTest : public umlWindowTest<cdTestWindow> {
+public:
+    umlClass* AddClass(int x, int y) { return window->Diagram()->AddClass(wxPoint(x, y)); }
 };
 
 #endif
