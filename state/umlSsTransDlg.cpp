@@ -1,0 +1,32 @@
+#include "state/umlSsTransDlg.h"
+
+#include "dialogs/umlDialogText.h"
+#include "dialogs/umlModelFields.h"
+#include "framework/myTextConv.h"
+#include "state/umlSsNodes.h"
+#include "state/umlSsTransition.h"
+
+wxBEGIN_EVENT_TABLE(umlSsTransDlg, WxgUmlSsTransDlg)
+wxEND_EVENT_TABLE()
+
+umlSsTransDlg::umlSsTransDlg(wxWindow* parent, bool resizeable, bool resetSize)
+    : umlElementDlg(parent, resizeable, resetSize, "Transition Definition", "umlSsTransDlg") {}
+
+void umlSsTransDlg::Load() {
+    fromStateLabel->SetLabelText(umlNameOf<&umlSsState::stateName>(element->GetStart()));
+    toStateLabel->SetLabelText(umlNameOf<&umlSsState::stateName>(element->GetEnd()));
+    eventText->SetValue(myToGui(element->eventName));
+    condText->SetValue(myToGui(element->eventCond));
+    actionText->SetValue(myToGui(element->eventAction));
+    eventText->SetFocus();
+}
+
+void umlSsTransDlg::Save() {
+    element->eventName = umlTrimmedRight(eventText->GetValue());
+    element->eventCond = umlTrimmedRight(condText->GetValue());
+    element->eventAction = umlTrimmedRight(actionText->GetValue());
+}
+
+void umlSsTransDlg::Lock(bool readOnly) {
+    umlLockInputs(readOnly, {okButton}, {eventText, condText, actionText});
+}
