@@ -336,7 +336,7 @@ TEST_F(umlSsDlgsTest, LayoutsKeepTheirSizesCaptionsAndKeys) {
          {static_cast<wxDialog*>(stateDlg.get()), static_cast<wxDialog*>(transDlg.get())}) {
         EXPECT_EQ(dialog->FindWindow(wxID_OK)->GetLabel(), "OK");
         EXPECT_EQ(dialog->FindWindow(wxID_CANCEL)->GetLabel(), "Cancel");
-        EXPECT_TRUE(dialog->GetIcon().IsOk());
+        EXPECT_FALSE(dialog->GetIcons().IsEmpty());
     }
 }
 
