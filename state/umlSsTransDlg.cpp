@@ -15,6 +15,9 @@ umlSsTransDlg::umlSsTransDlg(wxWindow* parent, bool resizeable, bool resetSize)
 void umlSsTransDlg::Load() {
     fromStateLabel->SetLabelText(umlNameOf<&umlSsState::stateName>(element->GetStart()));
     toStateLabel->SetLabelText(umlNameOf<&umlSsState::stateName>(element->GetEnd()));
+    // A long state name widens the dialog rather than being cut off (no remembered size is
+    // applied here).
+    ApplyRememberedSize(this, true);
     eventText->SetValue(myToGui(element->eventName));
     condText->SetValue(myToGui(element->eventCond));
     actionText->SetValue(myToGui(element->eventAction));

@@ -9,6 +9,7 @@
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
 
+#include "classdiagram/umlCdDrawTools.h"
 #include "dialogs/umlDocumentSource.h"
 #include "framework/myTextConv.h"
 #include "state/umlSSWindow.h"
@@ -51,12 +52,18 @@ class umlSSWindowTest : public umlWindowTest<ssWindowUnderTest> {
 public:
     void SetUp() override {
         umlWindowTest::SetUp();
+        // The annotations draw with the class diagrams' pens and brushes, which the main frame's
+        // class-diagram window, always made first, has set up.
+        umlCdSetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
+        umlCdSetNoteFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
+        umlCdInitDrawTools();
         base = window;
         tools = window->GetToolBar();
     }
     void TearDown() override {
         window->DestroyDialogs();
         umlWindowTest::TearDown();
+        umlCdFreeFonts();
     }
 
     umlDiagState* Diagram() { return window->Diagram(); }

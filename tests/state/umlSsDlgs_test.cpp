@@ -317,6 +317,17 @@ TEST_F(umlSsDlgsTest, AReadOnlyDocumentLocksTheTextsAndOkUntilAWritableOneIsEdit
     }
 }
 
+TEST_F(umlSsDlgsTest, ALongStateNameWidensTheTransitionDialogInsteadOfBeingCutOff) {
+    const Subject s = Open(aToB);
+    const int width = s.dialog->GetSize().x;
+    b->stateName = "Waiting for the second operator and the supervisor to confirm the order";
+    Run(s, [&] {
+        EXPECT_GT(s.dialog->GetSize().x, width);
+        EXPECT_GE(s.toLabel->GetSize().x, s.toLabel->GetBestSize().x);
+        return wxID_CANCEL;
+    });
+}
+
 TEST_F(umlSsDlgsTest, LayoutsKeepTheirSizesCaptionsAndKeys) {
     MakeDialogs(false);
     EXPECT_EQ(stateDlg->GetTitle(), "State Definition");
