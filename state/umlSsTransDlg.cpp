@@ -16,7 +16,10 @@ void umlSsTransDlg::Load() {
     fromStateLabel->SetLabelText(umlNameOf<&umlSsState::stateName>(element->GetStart()));
     toStateLabel->SetLabelText(umlNameOf<&umlSsState::stateName>(element->GetEnd()));
     // A long state name widens the dialog rather than being cut off (no remembered size is
-    // applied here).
+    // applied here). Until the dialog is first shown the toolkit measures the names in the
+    // dialog's font rather than in their bold one, so their widths are taken from their font.
+    for (wxStaticText* label : {fromStateLabel, toStateLabel})
+        label->SetMinSize(wxSize(label->GetTextExtent(label->GetLabelText()).x, -1));
     ApplyRememberedSize(this, true);
     eventText->SetValue(myToGui(element->eventName));
     condText->SetValue(myToGui(element->eventCond));
