@@ -20,6 +20,7 @@
 #include "framework/UmlDiagram.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
+#include "state/umlSSWindow.h"
 #include "usecase/umlUDWindow.h"
 #include "windows/umlBaseCanvas.h"
 #include "windows/umlBaseWindow.h"
@@ -36,8 +37,9 @@ template <class Window> umlBaseWindow* MakeWindow(wxWindow* parent) {
 
 // The window class of each kind, in kind order. A kind without a window yet has none: its New
 // stays disabled and its files open nothing.
-const WindowFactory kWindowFactories[5] = {MakeWindow<umlCDWindow>, nullptr, nullptr,
-                                           MakeWindow<umlADWindow>, MakeWindow<umlUDWindow>};
+const WindowFactory kWindowFactories[5] = {MakeWindow<umlCDWindow>, nullptr,
+                                           MakeWindow<umlSSWindow>, MakeWindow<umlADWindow>,
+                                           MakeWindow<umlUDWindow>};
 
 // The category labels in the order the tree shows them, with their kinds.
 const struct {

@@ -34,12 +34,22 @@ void umlShowValue(wxComboBox* combo, const wxString& text);
 // A combo showing one blank and no chosen item.
 void umlClearCombo(wxComboBox* combo);
 
+// The class that declares a name field.
+template <class Field> struct umlFieldOwner;
+template <class Owner> struct umlFieldOwner<std::string Owner::*> { using type = Owner; };
+
 // The name a dialog shows for an element at a link's end (a checked cast to the kind that has
-// the name): empty when the end is missing or of another kind. Shown with SetLabelText, so an
-// '&' in it stays as typed.
-template <class Named, class End> wxString umlNameOf(const End* end) {
+// the name field Field, as umlNameOf<&umlSsState::stateName>(end)): empty when the end is
+// missing or of another kind. Shown with SetLabelText, so an '&' in it stays as typed.
+template <auto Field, class End> wxString umlNameOf(const End* end) {
+    using Named = typename umlFieldOwner<decltype(Field)>::type;
     const auto* named = dynamic_cast<const Named*>(end);
-    return named ? myToGui(named->name) : wxString();
+    return named ? myToGui(named->*Field) : wxString();
+}
+
+// The same for the kinds whose name field is `name`: umlNameOf<umlObjNode>(end).
+template <class Named, class End> wxString umlNameOf(const End* end) {
+    return umlNameOf<&Named::name>(end);
 }
 
 // umlNameOf for the class diagrams: the name of the class or package a link ends at.

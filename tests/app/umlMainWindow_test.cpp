@@ -211,7 +211,7 @@ TEST_F(umlMainWindowTest, BuildsTheMenusWithTheirTextsKindsAndStates) {
         {ID_NEW_USE_CASE_DIAGRAM, "Use Case Diagram", false, false, true},
         {ID_NEW_CLASS_DIAGRAM, "Class Diagram", false, false, true},
         {ID_NEW_SEQUENCE_DIAGRAM, "Sequence Diagram", false, false, false},
-        {ID_NEW_STATE_DIAGRAM, "State Diagram", false, false, false},
+        {ID_NEW_STATE_DIAGRAM, "State Diagram", false, false, true},
         {ID_NEW_ACTIVITY_DIAGRAM, "Activity Diagram", false, false, true},
         {wxID_OPEN, "Open...", false, false, true},
         {wxID_CLOSE, "Close", false, false, true},
@@ -329,7 +329,6 @@ TEST_F(umlMainWindowTest, IgnoresShortUnknownOrSeveralArguments) {
         {{dir.File("notes.txt")}, {}},   // no kind: nothing
         {{dir.File("missing.kcd")}, {}}, // cannot be read: nothing listed
         {{path, path}, {"Untitled"}},    // two arguments: a new diagram
-        {{dir.File("web.kad")}, {}},     // a kind without its window yet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
