@@ -113,7 +113,7 @@ protected:
 
     KindStyleCanvas canvas{gAdStyle};
     TempConfig config;
-    FakeDocumentSource source;
+    FakeWindowHost source;
     wxFrame* frame = nullptr;
     umlDiagActivity doc;
     umlAdStart* start = nullptr;
@@ -347,9 +347,11 @@ TEST_F(umlAdDlgs, EachOpensBesideTheMainWindowWithItsTitleAndRemembersItsSizeUnd
             EXPECT_EQ(s.dialog->GetTitle(), row.title);
             EXPECT_FALSE(s.dialog->HasFlag(wxRESIZE_BORDER));
             // Tab goes from input to input and to the buttons, never into a filler.
-            for (wxWindow* child : s.dialog->GetChildren())
-                if (dynamic_cast<wxPanel*>(child))
+            for (wxWindow* child : s.dialog->GetChildren()) {
+                if (dynamic_cast<wxPanel*>(child)) {
                     EXPECT_FALSE(child->AcceptsFocusFromKeyboard());
+                }
+            }
             ExpectGivenSizeOrAsNeeded(s.dialog, row.size);
             s.dialog->Move(500, 500);
             Run(s, [&] {

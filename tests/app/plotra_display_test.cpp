@@ -480,7 +480,7 @@ struct KindDrawing {
     const char* firstNode; // the palette's pictures
     const char* secondNode;
     const char* link;
-    std::vector<std::string> savedTypes; // sorted
+    const char* savedTypes; // sorted, separated by blanks
 };
 
 void PrintTo(const KindDrawing& kind, std::ostream* out) {
@@ -522,7 +522,10 @@ TEST_P(PlotraDrawing, DrawsTwoNodesAndALinkWithThePaletteSavesAndReopensThem) {
     ASSERT_TRUE(WaitFor([&] { return !ReadBytes(saved).empty(); }, 10s)) << "nothing was saved";
     ASSERT_NO_FATAL_FAILURE(ExitThroughTheMenu());
     const std::string bytes = ReadBytes(saved);
-    EXPECT_EQ(ElementTypes(bytes), kind.savedTypes);
+    std::string types;
+    for (const std::string& type : ElementTypes(bytes))
+        types += (types.empty() ? "" : " ") + type;
+    EXPECT_EQ(types, kind.savedTypes);
 
     // Opened again, the diagram shows in its kind's window; leaving asks nothing and changes
     // nothing.
@@ -531,9 +534,16 @@ TEST_P(PlotraDrawing, DrawsTwoNodesAndALinkWithThePaletteSavesAndReopensThem) {
     EXPECT_EQ(ReadBytes(saved), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, PlotraDrawing,
-    ::testing::Values(KindDrawing{
-        "Class Diagram", 1, "kcd", "class", "class", "ass", {"UMLASS", "UMLCLASS", "UMLCLASS"}}));
+// Kind, its row in File > New, extension, the pictures of the tools for the first node, the
+// second node and the link, the element types saved.
+const KindDrawing kKindDrawings[] = {
+    {"Class Diagram", 1, "kcd", "class", "class", "ass", "UMLASS UMLCLASS UMLCLASS"},
+    {"Use Case Diagram", 0, "kud", "actor", "usecase", "uclink",
+     "UMDUDUCLINK UMLUDACTOR UMLUDUSECASE"},
+    {"State Diagram", 3, "kss", "state", "state", "trans", "UMLSSSTATE UMLSSSTATE UMLSSTRANS"},
+    {"Activity Diagram", 4, "kad", "state", "state", "trans", "UMLADACTION UMLADACTION UMLADTRANS"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PlotraDrawing, ::testing::ValuesIn(kKindDrawings));
 
 } // namespace

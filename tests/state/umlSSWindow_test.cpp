@@ -10,7 +10,6 @@
 #include <wx/toolbar.h>
 
 #include "classdiagram/umlCdDrawTools.h"
-#include "dialogs/umlDocumentSource.h"
 #include "framework/myTextConv.h"
 #include "state/umlSSWindow.h"
 #include "state/umlSsStateDlg.h"
@@ -35,19 +34,6 @@ public:
     int objectMenus = 0;
 };
 
-// The dialogs ask the main frame for the document it shows: here, the window's.
-class WindowDocumentSource : public umlDocumentSource {
-public:
-    explicit WindowDocumentSource(umlBaseWindow*& shown) : window(shown) {
-        umlSetDocumentSource(this);
-    }
-    ~WindowDocumentSource() override { umlSetDocumentSource(nullptr); }
-    UmlDiagram* GetCurrentDocument() const override { return window->GetDocument(); }
-
-private:
-    umlBaseWindow*& window;
-};
-
 class umlSSWindowTest : public umlWindowFixture<ssWindowUnderTest> {
 public:
     void SetUp() override {
@@ -57,8 +43,9 @@ public:
         umlCdSetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
         umlCdSetNoteFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
         umlCdInitDrawTools();
-        base = window;
         tools = window->GetToolBar();
+        // The dialogs ask the frame for the document it shows: the window's, as a listed one.
+        host->ListDocument(window->GetDocument());
     }
     void TearDown() override {
         window->DestroyDialogs();
@@ -104,8 +91,6 @@ public:
 
     myDrawable* Last() { return *std::prev(Diagram()->GetObjects().end()); }
 
-    umlBaseWindow* base = nullptr;
-    WindowDocumentSource source{base};
     wxToolBar* tools = nullptr;
 };
 

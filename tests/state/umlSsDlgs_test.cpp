@@ -117,7 +117,7 @@ protected:
 
     TempConfig config;
     SsCanvas canvas;
-    FakeDocumentSource source;
+    FakeWindowHost source;
     umlDiagState doc;
     wxFrame* frame = nullptr;
     std::unique_ptr<umlSsStateDlg> stateDlg;

@@ -94,7 +94,7 @@ public:
 
     TempConfig config;
     KindStyleCanvas canvas{gUdStyle};
-    FakeDocumentSource source;
+    FakeWindowHost source;
     umlDiagUseCase doc;
     wxFrame* frame = nullptr;
     bool resizeable = false;
