@@ -19,6 +19,7 @@
 #include "framework/UmlDiagram.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
+#include "sequence/umlSDWindow.h"
 #include "windows/umlBaseCanvas.h"
 #include "windows/umlBaseWindow.h"
 
@@ -34,8 +35,8 @@ template <class Window> umlBaseWindow* MakeWindow(wxWindow* parent) {
 
 // The window class of each kind, in kind order. A kind without a window yet has none: its New
 // stays disabled and its files open nothing.
-const WindowFactory kWindowFactories[5] = {MakeWindow<umlCDWindow>, nullptr, nullptr, nullptr,
-                                           nullptr};
+const WindowFactory kWindowFactories[5] = {MakeWindow<umlCDWindow>, MakeWindow<umlSDWindow>,
+                                           nullptr, nullptr, nullptr};
 
 // The category labels in the order the tree shows them, with their kinds.
 const struct {
