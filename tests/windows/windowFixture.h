@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "framework/myLinkObjCopied.h"
@@ -12,9 +13,9 @@
 #include "windowTestSupport.h"
 #include "windows/umlPrompt.h"
 
-// A shown frame holding a class-diagram window with an empty document attached; mouse and key
-// events go to the window's canvas as the toolkit would send them.
-class umlBaseWindowTest : public ::testing::Test {
+// A shown frame holding a diagram window of the given class with an empty document attached;
+// mouse and key events go to the window's canvas as the toolkit would send them.
+template <class Window> class umlWindowFixture : public ::testing::Test {
 public:
     void SetUp() override {
         if (gClipboard)
@@ -23,7 +24,7 @@ public:
         if (!gImages.Get("floppy").IsOk())
             umlLoadImages();
         host = new testHostFrame;
-        window = new cdTestWindow(host);
+        window = new Window(host);
         window->CreateControls();
         window->AttachDocument(nullptr);
         host->SetClientSize(700, 500);
@@ -83,18 +84,30 @@ public:
         window->GetEventHandler()->ProcessEvent(event);
     }
 
-    umlClass* AddClass(int x, int y) { return window->Diagram()->AddClass(wxPoint(x, y)); }
     static wxRect Bounds(myDrawable* element) {
         int left, right, top, bottom;
         element->GetBounds(&left, &right, &top, &bottom);
         return wxRect(wxPoint(left, top), wxPoint(right, bottom));
     }
     bool ToolEnabled(int id) { return window->GetToolBar()->GetToolEnabled(id); }
+    // Answers the popup that is about to open with Escape, once it is up (display tests only).
+    static void CloseNextPopupWithEscape() {
+        wxTheApp->CallAfter([] {
+            wxMilliSleep(100);
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+    }
 
     TempConfig config;
     testHostFrame* host = nullptr;
-    cdTestWindow* window = nullptr;
+    Window* window = nullptr;
     umlBaseCanvas* canvas = nullptr;
+};
+
+// The base window's tests run on a class-diagram window.
+class umlBaseWindowTest : public umlWindowFixture<cdTestWindow> {
+public:
+    umlClass* AddClass(int x, int y) { return window->Diagram()->AddClass(wxPoint(x, y)); }
 };
 
 #endif
