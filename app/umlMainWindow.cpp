@@ -20,6 +20,7 @@
 #include "framework/UmlDiagram.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
+#include "sequence/umlSDWindow.h"
 #include "state/umlSSWindow.h"
 #include "usecase/umlUDWindow.h"
 #include "windows/umlBaseCanvas.h"
@@ -35,9 +36,8 @@ template <class Window> umlBaseWindow* MakeWindow(wxWindow* parent) {
     return new Window(parent);
 }
 
-// The window class of each kind, in kind order. A kind without a window yet has none: its New
-// stays disabled and its files open nothing.
-const WindowFactory kWindowFactories[5] = {MakeWindow<umlCDWindow>, nullptr,
+// The window class of each kind, in kind order.
+const WindowFactory kWindowFactories[5] = {MakeWindow<umlCDWindow>, MakeWindow<umlSDWindow>,
                                            MakeWindow<umlSSWindow>, MakeWindow<umlADWindow>,
                                            MakeWindow<umlUDWindow>};
 
@@ -225,8 +225,6 @@ void umlMainWindow::BuildMenuBar() {
     for (int id : {int(wxID_SAVE), int(ID_PROJECT_SAVE), int(ID_PROJECT_SAVE_AS),
                    int(ID_ADD_TO_PROJECT), int(ID_REMOVE_FROM_PROJECT)})
         menuBar->Enable(id, false);
-    for (int kind = umlClassDiagram; kind <= umlUseCaseDiagram; ++kind)
-        menuBar->Enable(ID_NEW_CLASS_DIAGRAM + kind - 1, kWindowFactories[kind - 1] != nullptr);
 }
 
 void umlMainWindow::BuildStatusBar() {
@@ -284,7 +282,7 @@ umlBaseWindow* umlMainWindow::GetWindow(int type) {
     const int index = type - 1;
     if (index < 0 || index >= 5)
         return nullptr;
-    if (!windows[index] && kWindowFactories[index]) {
+    if (!windows[index]) {
         windows[index] = kWindowFactories[index](splitter);
         windows[index]->CreateControls();
         windows[index]->Hide();

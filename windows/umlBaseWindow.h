@@ -64,6 +64,10 @@ public:
     virtual bool HasEditor(myLoBase* element) = 0;
     // Whether the element popup may cut or copy the element: nodes only, links go with them.
     virtual bool CanCutOrCopy(myLoBase* element);
+    // Whether a press on the element, while it is selected together with others, moves them all
+    // (also from its resize border) and makes it the element its menu is for. By default a press
+    // on a resize border resizes that element alone, and a multi-selection keeps its element.
+    virtual bool MovesWithSelection(myLoBase* element);
 
     // The base tools, then the kind's palette after a separator.
     virtual void BuildToolBar();

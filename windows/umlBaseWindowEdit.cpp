@@ -154,6 +154,10 @@ bool umlBaseWindow::CanCutOrCopy(myLoBase* element) {
     return element->GetLinkKind() == 0;
 }
 
+bool umlBaseWindow::MovesWithSelection(myLoBase*) {
+    return false;
+}
+
 void umlBaseWindow::EnableObjectMenu() {
     objectMenu->Enable(ID_EDIT_OBJECT, HasEditor(selected));
     const bool copyable = CanCutOrCopy(selected);

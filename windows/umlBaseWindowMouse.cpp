@@ -132,6 +132,10 @@ void umlBaseWindow::OnMouseDown(int x, int y, int button, bool shift) {
             e->Select(true);
             e->Draw();
         });
+    const int count = document->Count(true);
+    const bool grouped = count > 1 && e->IsSelected() && MovesWithSelection(e);
+    if (grouped)
+        resizeHit = false;
     if (resizeHit) {
         // The resize follows the element it began on, whatever else is selected.
         selected = e;
@@ -142,9 +146,8 @@ void umlBaseWindow::OnMouseDown(int x, int y, int button, bool shift) {
         moving = true;
         firstMoveStep = true;
     }
-    if (!multipleSelection)
+    if (!multipleSelection || grouped)
         selected = e;
-    const int count = document->Count(true);
     if (e->GetLinkKind() == 0 && count > 1)
         multipleSelection = true;
     if (count >= 1)

@@ -210,7 +210,7 @@ TEST_F(umlMainWindowTest, BuildsTheMenusWithTheirTextsKindsAndStates) {
         {wxID_NEW, "New...", true, false, true},
         {ID_NEW_USE_CASE_DIAGRAM, "Use Case Diagram", false, false, true},
         {ID_NEW_CLASS_DIAGRAM, "Class Diagram", false, false, true},
-        {ID_NEW_SEQUENCE_DIAGRAM, "Sequence Diagram", false, false, false},
+        {ID_NEW_SEQUENCE_DIAGRAM, "Sequence Diagram", false, false, true},
         {ID_NEW_STATE_DIAGRAM, "State Diagram", false, false, true},
         {ID_NEW_ACTIVITY_DIAGRAM, "Activity Diagram", false, false, true},
         {wxID_OPEN, "Open...", false, false, true},

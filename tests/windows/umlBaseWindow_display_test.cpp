@@ -34,13 +34,6 @@ public:
         const wxRect r = Bounds(element);
         return wxPoint(r.x + r.width / 2, r.y + r.height / 2 + 10);
     }
-    // Answers the popup that is about to open with Escape, once it is up.
-    void CloseNextPopupWithEscape() {
-        wxTheApp->CallAfter([] {
-            wxMilliSleep(100);
-            wxUIActionSimulator().Char(WXK_ESCAPE);
-        });
-    }
 
     // Lets the toolkit work until the canvas has handled a mouse event of the type at the point
     // (in the canvas's coordinates); false when it never came.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "framework/myLinkObjCopied.h"
@@ -102,6 +103,13 @@ public:
         return wxRect(wxPoint(left, top), wxPoint(right, bottom));
     }
     bool ToolEnabled(int id) { return window->GetToolBar()->GetToolEnabled(id); }
+    // Answers the popup that is about to open with Escape, once it is up (display tests only).
+    static void CloseNextPopupWithEscape() {
+        wxTheApp->CallAfter([] {
+            wxMilliSleep(100);
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+    }
 
     TempConfig config;
     testHostFrame* host = nullptr;
