@@ -117,7 +117,7 @@ public:
     }
 
     TempConfig config;
-    FakeDocumentSource source;
+    FakeWindowHost source;
     umlSdActDlg* act;
     umlSdMsgDlg* msg;
     umlSdObjDlg* obj;

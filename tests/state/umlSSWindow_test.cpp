@@ -229,8 +229,9 @@ TEST_F(umlSSWindowTest, ATransitionOrNoteLinkIsDrawnOnlyBetweenElementsThatMayBe
         EXPECT_EQ(link->GetStart()->GetLoDrawable(), row.start);
         EXPECT_EQ(link->GetEnd()->GetLoDrawable(), row.end);
         EXPECT_TRUE(diagram->IsModified());
-        if (row.start == row.end)
+        if (row.start == row.end) {
             EXPECT_GE(link->GetCount(), 3) << "a loop bends out of its state";
+        }
     }
 }
 
@@ -357,8 +358,9 @@ TEST_F(umlSSWindowElementsTest, ADoubleClickOpensTheEditorOfItsElementOrNothing)
             DoubleClick(At(row.element));
         }
         // A press on a frame's border begins a resize, which counts as a change of its own.
-        if (row.element != rect)
+        if (row.element != rect) {
             EXPECT_FALSE(Diagram()->IsModified());
+        }
         if (!row.title) {
             EXPECT_FALSE(window->EditObject(dynamic_cast<myLoBase*>(row.element)));
             continue;
