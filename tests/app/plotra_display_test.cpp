@@ -481,7 +481,35 @@ struct KindDrawing {
     const char* secondNode;
     const char* link;
     const char* savedTypes; // sorted, separated by blanks
+    // Where the link is drawn below the nodes' points. A link drawn there (a message between
+    // lifelines) is released lower still and must be saved level, as time synchronisation
+    // draws it: the link's type.
+    int linkBelow = 0;
+    const char* levelType = nullptr;
 };
+
+// The y of each point of the first element of the type in a diagram file.
+std::vector<int> PointsYOf(const std::string& bytes, const std::string& wanted) {
+    TiXmlDocument document;
+    document.Parse(bytes.c_str());
+    std::vector<int> ys;
+    const TiXmlElement* diagram = document.FirstChildElement("diagram");
+    const TiXmlElement* elements = diagram ? diagram->FirstChildElement("elements") : nullptr;
+    for (const TiXmlElement* element = elements ? elements->FirstChildElement("element") : nullptr;
+         element && ys.empty(); element = element->NextSiblingElement("element")) {
+        const TiXmlElement* type = element->FirstChildElement("type");
+        const TiXmlElement* points = element->FirstChildElement("points");
+        if (!type || !type->GetText() || type->GetText() != wanted || !points)
+            continue;
+        for (const TiXmlElement* point = points->FirstChildElement("pt"); point;
+             point = point->NextSiblingElement("pt")) {
+            int y = 0;
+            point->QueryIntAttribute("y", &y);
+            ys.push_back(y);
+        }
+    }
+    return ys;
+}
 
 void PrintTo(const KindDrawing& kind, std::ostream* out) {
     *out << kind.kindName;
@@ -511,7 +539,8 @@ TEST_P(PlotraDrawing, DrawsTwoNodesAndALinkWithThePaletteSavesAndReopensThem) {
     ASSERT_NO_FATAL_FAILURE(ClickTool(kind.secondNode));
     ClickAt(second);
     ASSERT_NO_FATAL_FAILURE(ClickTool(kind.link));
-    DragFromTo(first, second);
+    const wxPoint below(0, kind.linkBelow);
+    DragFromTo(first + below, second + below + wxPoint(0, kind.linkBelow ? 20 : 0));
 
     // File > Save asks for a name for a diagram never saved.
     UseFileMenu({"Down", "Down", "Down", "Down", "Down", "Return"});
@@ -526,6 +555,11 @@ TEST_P(PlotraDrawing, DrawsTwoNodesAndALinkWithThePaletteSavesAndReopensThem) {
     for (const std::string& type : ElementTypes(bytes))
         types += (types.empty() ? "" : " ") + type;
     EXPECT_EQ(types, kind.savedTypes);
+    if (kind.linkBelow) {
+        const std::vector<int> ys = PointsYOf(bytes, kind.levelType);
+        ASSERT_EQ(ys.size(), 2u);
+        EXPECT_EQ(ys[0], ys[1]) << "the link is not level";
+    }
 
     // Opened again, the diagram shows in its kind's window; leaving asks nothing and changes
     // nothing.
@@ -542,6 +576,9 @@ const KindDrawing kKindDrawings[] = {
      "UMDUDUCLINK UMLUDACTOR UMLUDUSECASE"},
     {"State Diagram", 3, "kss", "state", "state", "trans", "UMLSSSTATE UMLSSSTATE UMLSSTRANS"},
     {"Activity Diagram", 4, "kad", "state", "state", "trans", "UMLADACTION UMLADACTION UMLADTRANS"},
+    // A new sequence diagram draws under time synchronisation.
+    {"Sequence Diagram", 2, "ksd", "obj", "obj", "mess",
+     "UMLSDACTBOX UMLSDACTBOX UMLSDMESS UMLSDOBJ UMLSDOBJ", 150, "UMLSDMESS"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PlotraDrawing, ::testing::ValuesIn(kKindDrawings));
