@@ -285,13 +285,25 @@ protected:
             30s);
     }
 
-    // A click opens the File menu, the arrow keys choose in it.
-    void UseFileMenu(const std::vector<std::string>& keys) {
-        std::vector<std::string> args = {"mousemove", "--window", window,    "18", "12",
-                                         "sleep",     "0.2",      "click",   "1",  "sleep",
-                                         "0.5",       "key",      "--delay", "150"};
+    // A click with the button at the screen point opens a menu, the keys choose in it. Keys sent
+    // before the menu shows would reach the window under it instead: they wait for the menu's
+    // own window.
+    void ChooseInMenu(const wxPoint& at, const char* button, const std::vector<std::string>& keys) {
+        const auto shownWindows = [&] {
+            return Xdotool(dir, {"search", "--onlyvisible", "--class", "."});
+        };
+        const std::string before = shownWindows();
+        Xdotool(dir, {"mousemove", std::to_string(at.x), std::to_string(at.y), "sleep", "0.2",
+                      "click", button});
+        ASSERT_TRUE(WaitFor([&] { return shownWindows() != before; }, 10s))
+            << "the menu did not open";
+        std::vector<std::string> args = {"key", "--delay", "150"};
         args.insert(args.end(), keys.begin(), keys.end());
         Xdotool(dir, args);
+    }
+
+    void UseFileMenu(const std::vector<std::string>& keys) {
+        ChooseInMenu(area.GetPosition() + wxPoint(18, 12), "1", keys);
     }
 
     // Clicks the palette tool that shows the picture of that name.
@@ -337,7 +349,7 @@ protected:
     }
 
     void ExitThroughTheMenu() {
-        UseFileMenu({"Up", "Return"});
+        ASSERT_NO_FATAL_FAILURE(UseFileMenu({"Up", "Return"}));
         int status = 0;
         ASSERT_TRUE(WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 15s))
             << "File > Exit did not end the program";
@@ -372,7 +384,7 @@ TEST_F(PlotraProgram, MovesAClassWithTheMouseAndSavesItThroughTheMenus) {
     EXPECT_NEAR(moved.y - classBox.y, 40, 1);
 
     // File > Save, then File > Exit.
-    UseFileMenu({"Down", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_NO_FATAL_FAILURE(UseFileMenu({"Down", "Down", "Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(WaitFor([&] { return ReadBytes(file) != original; }, 10s))
         << "File > Save wrote nothing";
     ASSERT_NO_FATAL_FAILURE(ExitThroughTheMenu());
@@ -389,9 +401,7 @@ TEST_F(PlotraProgram, ExportsTheDiagramAsAJpegPictureThroughTheCanvasMenu) {
     // A right click on the canvas beside the class opens the canvas menu with its corner at the
     // pointer, so that only the keys choose in it: "Export Diagram Image" > "jpeg".
     const wxPoint beside(classBox.GetRight() + 40, classBox.GetBottom() - 5);
-    Xdotool(dir, {"mousemove", std::to_string(beside.x), std::to_string(beside.y), "sleep", "0.2",
-                  "click", "3", "sleep", "0.5", "key", "--delay", "150", "Down", "Down", "Down",
-                  "Right", "Return"});
+    ASSERT_NO_FATAL_FAILURE(ChooseInMenu(beside, "3", {"Down", "Down", "Down", "Right", "Return"}));
     // The chooser opens in the diagram's folder with the diagram's name proposed; a new name is
     // typed over it.
     ASSERT_TRUE(TypeIntoDialog("^Export Diagram Image$", "picture.jpg"))
@@ -527,7 +537,7 @@ TEST_P(PlotraDrawing, DrawsTwoNodesAndALinkWithThePaletteSavesAndReopensThem) {
         std::vector<std::string> keys = {"Down", "Right"};
         keys.insert(keys.end(), kind.newMenuRow, "Down");
         keys.push_back("Return");
-        UseFileMenu(keys);
+        ASSERT_NO_FATAL_FAILURE(UseFileMenu(keys));
         ASSERT_TRUE(WaitForWindow(title, &window)) << "File > New made no " << kind.kindName;
     }
 
@@ -543,7 +553,7 @@ TEST_P(PlotraDrawing, DrawsTwoNodesAndALinkWithThePaletteSavesAndReopensThem) {
     DragFromTo(first + below, second + below + wxPoint(0, kind.linkBelow ? 20 : 0));
 
     // File > Save asks for a name for a diagram never saved.
-    UseFileMenu({"Down", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_NO_FATAL_FAILURE(UseFileMenu({"Down", "Down", "Down", "Down", "Down", "Return"}));
     // The chooser opens in the program's working folder: the whole path is typed.
     const std::string saved = dir.File(std::string("drawn.") + kind.extension);
     ASSERT_TRUE(TypeIntoDialog(std::string("^Save ") + kind.kindName + "$", saved))
