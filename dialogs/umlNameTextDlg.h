@@ -9,18 +9,18 @@
 #include "framework/myTextConv.h"
 
 // The dialogs of an element with a name and a multi-line text (actor, use case, state), on a
-// layout derived from WxgNameTextDlg; Text is the element's field the text edits. The name
+// layout derived from WxgNameTextDlg; Name and Text are the element's fields they edit. The name
 // opens selected, so that typing replaces it, and is stored without trailing white space; a
 // name emptied in the dialog keeps the old one, as the file reader would turn an empty name
 // back into the default. The text is stored exactly as typed.
-template <class Layout, class Element, std::string Element::*Text>
+template <class Layout, class Element, std::string Element::*Name, std::string Element::*Text>
 class umlNameTextDlg : public umlElementDlg<Layout, Element> {
 public:
     using umlElementDlg<Layout, Element>::umlElementDlg;
 
 protected:
     void Load() override {
-        this->nameText->SetValue(myToGui(this->element->name));
+        this->nameText->SetValue(myToGui(this->element->*Name));
         this->text->SetValue(myToGui(this->element->*Text));
         this->nameText->SetSelection(-1, -1);
         this->nameText->SetFocus();
@@ -29,7 +29,7 @@ protected:
     void Save() override {
         const std::string name = umlTrimmedRight(this->nameText->GetValue());
         if (!name.empty())
-            this->element->name = name;
+            this->element->*Name = name;
         this->element->*Text = myFromGui(this->text->GetValue());
     }
 

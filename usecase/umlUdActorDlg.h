@@ -6,7 +6,8 @@
 #include "usecase/umlUdNodes.h"
 
 // Edits the name and the description of an actor or an actor box.
-class umlUdActorDlg : public umlNameTextDlg<WxgUmlUdActorDlg, umlUdActor, &umlUdActor::descr> {
+class umlUdActorDlg
+    : public umlNameTextDlg<WxgUmlUdActorDlg, umlUdActor, &umlUdActor::name, &umlUdActor::descr> {
 public:
     umlUdActorDlg(wxWindow* parent, bool resizeable, bool resetSize);
 

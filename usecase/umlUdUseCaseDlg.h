@@ -6,8 +6,8 @@
 #include "usecase/umlUdNodes.h"
 
 // Edits the name and the activities of a use case.
-class umlUdUseCaseDlg
-    : public umlNameTextDlg<WxgUmlUdUseCaseDlg, umlUdUseCase, &umlUdUseCase::activities> {
+class umlUdUseCaseDlg : public umlNameTextDlg<WxgUmlUdUseCaseDlg, umlUdUseCase, &umlUdUseCase::name,
+                                              &umlUdUseCase::activities> {
 public:
     umlUdUseCaseDlg(wxWindow* parent, bool resizeable, bool resetSize);
 
