@@ -67,14 +67,6 @@ public:
 
     umlDiagActivity* Diagram() { return dynamic_cast<umlDiagActivity*>(window->GetDocument()); }
 
-    std::vector<int> PressedTools() const {
-        std::vector<int> pressed;
-        for (const auto& tool : kTools)
-            if (tools->GetToolState(tool.id))
-                pressed.push_back(tool.id);
-        return pressed;
-    }
-
     // The elements of a type, in list order.
     std::vector<myDrawable*> OfType(int type) {
         std::vector<myDrawable*> found;

@@ -85,22 +85,6 @@ public:
     // The element added last.
     myDrawable* Last() { return *std::prev(Diagram()->GetObjects().end()); }
 
-    // A click on a palette tool, as the tool bar reports it: the tool flips, then its command.
-    void ClickTool(int id) {
-        wxToolBar* tools = window->GetToolBar();
-        tools->ToggleTool(id, !tools->GetToolState(id));
-        wxCommandEvent event(wxEVT_TOOL, id);
-        event.SetEventObject(tools);
-        window->GetEventHandler()->ProcessEvent(event);
-    }
-    std::vector<int> PressedTools() {
-        std::vector<int> pressed;
-        for (int id = ID_TOOL_SD_OBJECT; id <= ID_TOOL_SD_TEXT; ++id)
-            if (window->GetToolBar()->GetToolState(id))
-                pressed.push_back(id);
-        return pressed;
-    }
-
     static wxPoint Centre(myDrawable* element) {
         const wxRect r = Bounds(element);
         return wxPoint(r.x + r.width / 2, r.y + r.height / 2);

@@ -55,22 +55,6 @@ public:
 
     umlDiagState* Diagram() { return window->Diagram(); }
 
-    // A click on a palette tool, as the tool bar reports it: the tool flips, then its command.
-    void ClickTool(int id) {
-        tools->ToggleTool(id, !tools->GetToolState(id));
-        wxCommandEvent event(wxEVT_TOOL, id);
-        event.SetEventObject(tools);
-        window->GetEventHandler()->ProcessEvent(event);
-    }
-
-    std::vector<int> PressedTools() const {
-        std::vector<int> pressed;
-        for (int id = umlSSWindow::ID_TOOL_START; id <= umlSSWindow::ID_TOOL_RECT; ++id)
-            if (tools->GetToolState(id))
-                pressed.push_back(id);
-        return pressed;
-    }
-
     void Drag(wxPoint from, wxPoint to) {
         Press(from.x, from.y);
         DragTo((from.x + to.x) / 2, (from.y + to.y) / 2);

@@ -61,14 +61,6 @@ protected:
 
     umlDiagUseCase* Diagram() { return static_cast<umlDiagUseCase*>(window->GetDocument()); }
 
-    std::vector<int> PressedTools() const {
-        std::vector<int> pressed;
-        for (int id : kPaletteIds)
-            if (window->GetToolBar()->GetToolState(id))
-                pressed.push_back(id);
-        return pressed;
-    }
-
     void Drag(wxPoint from, wxPoint to) {
         Press(from.x, from.y);
         DragTo((from.x + to.x) / 2, (from.y + to.y) / 2);

@@ -1,6 +1,8 @@
 #ifndef TESTS_WINDOWS_WINDOWFIXTURE_H
 #define TESTS_WINDOWS_WINDOWFIXTURE_H
 
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/toolbar.h>
@@ -96,6 +98,17 @@ public:
         wxCommandEvent event(wxEVT_TOOL, id);
         event.SetEventObject(tools);
         window->GetEventHandler()->ProcessEvent(event);
+    }
+    // The palette tools shown pressed, in tool-bar order.
+    std::vector<int> PressedTools() const {
+        std::vector<int> pressed;
+        const wxToolBar* tools = window->GetToolBar();
+        for (size_t pos = 0; pos < tools->GetToolsCount(); ++pos) {
+            const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(pos));
+            if (tool->IsButton() && tool->GetKind() == wxITEM_CHECK && tool->IsToggled())
+                pressed.push_back(tool->GetId());
+        }
+        return pressed;
     }
     static wxRect Bounds(myDrawable* element) {
         int left, right, top, bottom;
