@@ -78,68 +78,46 @@ bool umlADWindow::IsLinkTool() {
 
 bool umlADWindow::CreateNode(myDrawable** created) {
     auto* diagram = static_cast<umlDiagActivity*>(document);
-    myDrawable* element = nullptr;
     switch (toolMode) {
     case adStart:
-        element = diagram->AddStart(pressPoint);
-        break;
+        return SpendTool(diagram->AddStart(pressPoint), created);
     case adEnd:
-        element = diagram->AddEnd(pressPoint);
-        break;
+        return SpendTool(diagram->AddEnd(pressPoint), created);
     case adAction:
-        element = diagram->AddAction(pressPoint);
-        break;
+        return SpendTool(diagram->AddAction(pressPoint), created);
     case adSwimLane:
-        element = diagram->AddSwimLane(pressPoint);
-        break;
+        return SpendTool(diagram->AddSwimLane(pressPoint), created);
     case adForkJoin:
-        element = diagram->AddForkJoin(pressPoint);
-        break;
+        return SpendTool(diagram->AddForkJoin(pressPoint), created);
     case adObject:
-        element = diagram->AddObject(pressPoint);
-        break;
+        return SpendTool(diagram->AddObject(pressPoint), created);
     case adNote:
-        element = diagram->AddNote(pressPoint);
-        break;
+        return SpendTool(diagram->AddNote(pressPoint), created);
     case adBranch:
-        element = diagram->AddBranch(pressPoint);
-        break;
+        return SpendTool(diagram->AddBranch(pressPoint), created);
     case adText:
-        element = diagram->AddText(pressPoint);
-        break;
+        return SpendTool(diagram->AddText(pressPoint), created);
     case adRect:
-        element = diagram->AddRect(pressPoint);
-        break;
+        return SpendTool(diagram->AddRect(pressPoint), created);
     default:
         *created = nullptr;
         return false;
     }
-    ReleaseTool(toolMode);
-    *created = element;
-    return true;
 }
 
 bool umlADWindow::CreateLink(myDrawable** created) {
     auto* diagram = static_cast<umlDiagActivity*>(document);
-    myDrawable* element = nullptr;
     switch (toolMode) {
     case adTransition:
-        element = diagram->AddTransition(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddTransition(pressPoint, releasePoint), created);
     case adObjLink:
-        element = diagram->AddObjLink(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddObjLink(pressPoint, releasePoint), created);
     case adNoteLink:
-        element = diagram->AddNoteLink(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddNoteLink(pressPoint, releasePoint), created);
     default:
         *created = nullptr;
         return false;
     }
-    // A refused drag releases the tool too.
-    ReleaseTool(toolMode);
-    *created = element;
-    return element != nullptr;
 }
 
 // Dialogs ----------------------------------------------------------------------------------

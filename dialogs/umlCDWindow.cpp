@@ -118,58 +118,40 @@ bool umlCDWindow::IsLinkTool() {
 
 bool umlCDWindow::CreateNode(myDrawable** created) {
     auto* diagram = static_cast<umlDiagClass*>(document);
-    myDrawable* element = nullptr;
     switch (toolMode) {
     case cdClass:
-        element = diagram->AddClass(pressPoint);
-        break;
+        return SpendTool(diagram->AddClass(pressPoint), created);
     case cdNote:
-        element = diagram->AddNote(pressPoint);
-        break;
+        return SpendTool(diagram->AddNote(pressPoint), created);
     case cdText:
-        element = diagram->AddText(pressPoint);
-        break;
+        return SpendTool(diagram->AddText(pressPoint), created);
     case cdPackage:
-        element = diagram->AddPackage(pressPoint);
-        break;
+        return SpendTool(diagram->AddPackage(pressPoint), created);
     case cdRect:
-        element = diagram->AddRect(pressPoint);
-        break;
+        return SpendTool(diagram->AddRect(pressPoint), created);
     default:
         *created = nullptr;
         return false;
     }
-    ReleaseTool(toolMode);
-    *created = element;
-    return element != nullptr;
 }
 
 bool umlCDWindow::CreateLink(myDrawable** created) {
     auto* diagram = static_cast<umlDiagClass*>(document);
-    myDrawable* element = nullptr;
     switch (toolMode) {
     case cdGen:
-        element = diagram->AddGen(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddGen(pressPoint, releasePoint), created);
     case cdDep:
-        element = diagram->AddDep(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddDep(pressPoint, releasePoint), created);
     case cdAss:
-        element = diagram->AddAss(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddAss(pressPoint, releasePoint), created);
     case cdAgg:
-        element = diagram->AddAgg(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddAgg(pressPoint, releasePoint), created);
     case cdNoteLink:
-        element = diagram->AddNoteLink(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddNoteLink(pressPoint, releasePoint), created);
     default:
         *created = nullptr;
         return false;
     }
-    ReleaseTool(toolMode);
-    *created = element;
-    return element != nullptr;
 }
 
 // Dialogs ----------------------------------------------------------------------------------

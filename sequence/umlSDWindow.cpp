@@ -67,24 +67,17 @@ bool umlSDWindow::IsLinkTool() {
 }
 
 bool umlSDWindow::CreateNode(myDrawable** created) {
-    myDrawable* element = nullptr;
     switch (toolMode) {
     case sdObject:
-        element = Diagram()->AddObject(pressPoint);
-        break;
+        return SpendTool(Diagram()->AddObject(pressPoint), created);
     case sdNote:
-        element = Diagram()->AddNote(pressPoint);
-        break;
+        return SpendTool(Diagram()->AddNote(pressPoint), created);
     case sdText:
-        element = Diagram()->AddText(pressPoint);
-        break;
+        return SpendTool(Diagram()->AddText(pressPoint), created);
     default:
         *created = nullptr;
         return false;
     }
-    ReleaseTool(toolMode);
-    *created = element;
-    return true;
 }
 
 bool umlSDWindow::CreateLink(myDrawable** created) {

@@ -67,54 +67,37 @@ bool umlSSWindow::IsLinkTool() {
 
 bool umlSSWindow::CreateNode(myDrawable** created) {
     auto* diagram = static_cast<umlDiagState*>(document);
-    myDrawable* element = nullptr;
     switch (toolMode) {
     case ssStart:
-        element = diagram->AddStart(pressPoint);
-        break;
+        return SpendTool(diagram->AddStart(pressPoint), created);
     case ssEnd:
-        element = diagram->AddEnd(pressPoint);
-        break;
+        return SpendTool(diagram->AddEnd(pressPoint), created);
     case ssState:
-        element = diagram->AddState(pressPoint);
-        break;
+        return SpendTool(diagram->AddState(pressPoint), created);
     case ssNote:
-        element = diagram->AddNote(pressPoint);
-        break;
+        return SpendTool(diagram->AddNote(pressPoint), created);
     case ssText:
-        element = diagram->AddText(pressPoint);
-        break;
+        return SpendTool(diagram->AddText(pressPoint), created);
     case ssRect:
-        element = diagram->AddRect(pressPoint);
-        break;
+        return SpendTool(diagram->AddRect(pressPoint), created);
     default:
         // No tool, or a link tool that stays pressed for the drag to come.
         *created = nullptr;
         return false;
     }
-    ReleaseTool(toolMode);
-    *created = element;
-    return true;
 }
 
 bool umlSSWindow::CreateLink(myDrawable** created) {
     auto* diagram = static_cast<umlDiagState*>(document);
-    myDrawable* element = nullptr;
     switch (toolMode) {
     case ssTransition:
-        element = diagram->AddTransition(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddTransition(pressPoint, releasePoint), created);
     case ssNoteLink:
-        element = diagram->AddNoteLink(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddNoteLink(pressPoint, releasePoint), created);
     default:
         *created = nullptr;
         return false;
     }
-    // A refused link releases the tool too.
-    ReleaseTool(toolMode);
-    *created = element;
-    return element != nullptr;
 }
 
 // Dialogs ----------------------------------------------------------------------------------

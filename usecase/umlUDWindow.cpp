@@ -72,59 +72,40 @@ bool umlUDWindow::IsLinkTool() {
 
 bool umlUDWindow::CreateNode(myDrawable** created) {
     auto* diagram = static_cast<umlDiagUseCase*>(document);
-    myDrawable* element = nullptr;
     switch (toolMode) {
     case udActor:
-        element = diagram->AddActor(pressPoint);
-        break;
+        return SpendTool(diagram->AddActor(pressPoint), created);
     case udActorSys:
-        element = diagram->AddActorSys(pressPoint);
-        break;
+        return SpendTool(diagram->AddActorSys(pressPoint), created);
     case udUseCase:
-        element = diagram->AddUseCase(pressPoint);
-        break;
+        return SpendTool(diagram->AddUseCase(pressPoint), created);
     case udNote:
-        element = diagram->AddNote(pressPoint);
-        break;
+        return SpendTool(diagram->AddNote(pressPoint), created);
     case udText:
-        element = diagram->AddText(pressPoint);
-        break;
+        return SpendTool(diagram->AddText(pressPoint), created);
     case udRect:
-        element = diagram->AddRect(pressPoint);
-        break;
+        return SpendTool(diagram->AddRect(pressPoint), created);
     default:
         *created = nullptr;
         return false;
     }
-    ReleaseTool(toolMode);
-    *created = element;
-    return element != nullptr;
 }
 
 bool umlUDWindow::CreateLink(myDrawable** created) {
     auto* diagram = static_cast<umlDiagUseCase*>(document);
-    myDrawable* element = nullptr;
     switch (toolMode) {
     case udUseCaseLink:
-        element = diagram->AddUseCaseLink(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddUseCaseLink(pressPoint, releasePoint), created);
     case udUseCaseRel:
-        element = diagram->AddUseCaseRel(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddUseCaseRel(pressPoint, releasePoint), created);
     case udGen:
-        element = diagram->AddGen(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddGen(pressPoint, releasePoint), created);
     case udNoteLink:
-        element = diagram->AddNoteLink(pressPoint, releasePoint);
-        break;
+        return SpendTool(diagram->AddNoteLink(pressPoint, releasePoint), created);
     default:
         *created = nullptr;
         return false;
     }
-    // A refused link releases the tool too: every drag needs its own tool click.
-    ReleaseTool(toolMode);
-    *created = element;
-    return element != nullptr;
 }
 
 // Dialogs ----------------------------------------------------------------------------------

@@ -233,6 +233,11 @@ protected:
     static bool SavePicture(const wxBitmap& picture, const wxString& path, bool jpeg);
     void ExportFlagged(bool jpeg, bool isSnapshot, bool isRotated);
 
+    // The end of every CreateNode and CreateLink that had a tool armed: the tool is spent on the
+    // attempt, whatever came of it, and the element made (or null) is handed over. True when
+    // one was made.
+    bool SpendTool(myDrawable* element, myDrawable** created);
+
     // The "Insert Text" prompt for a free text: in a writable document, a non-empty answer
     // erases the element, replaces the text and returns true. Cancel or an empty answer changes
     // nothing, so a text is never emptied.

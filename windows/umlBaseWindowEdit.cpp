@@ -143,6 +143,12 @@ void umlBaseWindow::ReleaseOtherTools(int id) {
     toolMode = 0;
 }
 
+bool umlBaseWindow::SpendTool(myDrawable* element, myDrawable** created) {
+    ReleaseTool(toolMode);
+    *created = element;
+    return element != nullptr;
+}
+
 void umlBaseWindow::OnPaletteTool(wxCommandEvent& event) {
     ReleaseOtherTools(event.GetId());
     for (const umlPaletteTool& entry : palette)
