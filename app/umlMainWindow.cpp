@@ -124,7 +124,7 @@ umlMainWindow::umlMainWindow()
     tree->Expand(rootItem);
     tree->Unselect();
     if (!sizeStored)
-        defaultWidth = FirstStartWidth(classWindow);
+        defaultWidth = FirstStartWidth();
     SetSize(wxSize(defaultWidth, defaultHeight));
 
     if (wxTheApp->argc == 2) {
@@ -252,17 +252,22 @@ void umlMainWindow::BuildTree() {
     }
 }
 
-int umlMainWindow::FirstStartWidth(umlBaseWindow* window) {
+int umlMainWindow::FirstStartWidth() {
     // GTK draws tool buttons wider than the traditional default width allows for: until the user
-    // fixes a size of their own, the window opens wide enough for the whole tool bar, palette
-    // included, as far as the screen allows.
-    const wxToolBar* toolBar = window->GetToolBar();
-    if (!toolBar)
-        return defaultWidth;
-    // The borders around the diagram window and its tool bar, as far as they are laid out yet.
-    const int borders = std::clamp(window->GetSize().x - toolBar->GetSize().x, 8, 40);
-    const int needed = splitter->GetSashPosition() + splitter->GetSashSize() + borders +
-                       toolBar->GetBestSize().x + GetSize().x - GetClientSize().x;
+    // fixes a size of their own, the window opens wide enough for the widest kind's tool bar,
+    // palette included, as far as the screen allows. The kinds' windows are made now for that
+    // rather than on first use; they would be made the same way then.
+    int needed = defaultWidth;
+    for (int type = 1; type <= 5; ++type) {
+        umlBaseWindow* window = GetWindow(type);
+        const wxToolBar* toolBar = window->GetToolBar();
+        if (!toolBar)
+            continue;
+        // The borders around the diagram window and its tool bar, as far as they are laid out.
+        const int borders = std::clamp(window->GetSize().x - toolBar->GetSize().x, 8, 40);
+        needed = std::max(needed, splitter->GetSashPosition() + splitter->GetSashSize() + borders +
+                                      toolBar->GetBestSize().x + GetSize().x - GetClientSize().x);
+    }
     const int screen = wxDisplay(this).GetClientArea().GetWidth();
     return std::max(defaultWidth, std::min(needed, screen));
 }

@@ -149,7 +149,7 @@ private:
     bool IsProjectMember(const UmlDiagram* document) const;
 
     // The width a first start opens with: the default, or more where the tool bar needs it.
-    int FirstStartWidth(umlBaseWindow* window);
+    int FirstStartWidth();
 
     int defaultWidth = 550;
     int defaultHeight = 450;

@@ -183,11 +183,16 @@ TEST_F(umlMainWindowTest, StartsWithTheTreeMenusStatusBarAndANewClassDiagram) {
     EXPECT_EQ(frame->GetCurrentDocument(), Shown());
     EXPECT_EQ(tree->GetSelection(), frame->GetCurrentItem());
     EXPECT_EQ(Title(), "Plotra - Class Diagram: Untitled");
-    // A first start opens 450 high and at least 550 wide, wide enough for the whole tool bar.
+    // A first start opens 450 high and at least 550 wide, wide enough for the whole tool bar of
+    // every kind, the widest palette (activity) included.
     EXPECT_EQ(frame->GetSize().y, 450);
     EXPECT_GE(frame->GetSize().x, 550);
     const wxToolBar* toolBar = frame->GetCurrentWindow()->GetToolBar();
     EXPECT_GE(toolBar->GetSize().x, toolBar->GetBestSize().x);
+    for (int type = umlClassDiagram; type <= umlUseCaseDiagram; ++type) {
+        const int room = frame->GetClientSize().x - frame->GetSplitter()->GetSashPosition();
+        EXPECT_GT(room, frame->GetWindow(type)->GetToolBar()->GetBestSize().x) << "kind " << type;
+    }
 
     wxSplitterWindow* splitter = frame->GetSplitter();
     EXPECT_EQ(splitter->GetWindow1(), tree);
