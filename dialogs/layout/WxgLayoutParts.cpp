@@ -4,6 +4,7 @@
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/icon.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -121,4 +122,21 @@ void WxgSetIcon(wxDialog* dialog, const char* imageName) {
 
 wxFont WxgNameFont() {
     return wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "");
+}
+
+namespace {
+
+class FillerPanel : public wxPanel {
+public:
+    explicit FillerPanel(wxWindow* parent)
+        : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
+                  "panel") {
+        m_container.DisableSelfFocus();
+    }
+};
+
+} // namespace
+
+wxPanel* WxgFillerPanel(wxWindow* parent) {
+    return new FillerPanel(parent);
 }

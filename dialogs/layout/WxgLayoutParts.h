@@ -8,6 +8,7 @@
 class wxButton;
 class wxComboBox;
 class wxDialog;
+class wxPanel;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
@@ -68,5 +69,9 @@ void WxgSetIcon(wxDialog* dialog, const char* imageName);
 
 // The bold 10-point font of the names an element dialog shows.
 wxFont WxgNameFont();
+
+// An empty panel that only takes up room in a dialog's layout. It never takes the keyboard focus
+// itself, so Tab does not stop on something the user cannot see.
+wxPanel* WxgFillerPanel(wxWindow* parent);
 
 #endif

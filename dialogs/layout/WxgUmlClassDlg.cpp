@@ -123,7 +123,7 @@ WxgUmlClassDlg::WxgUmlClassDlg(wxWindow* parent, int id, const wxString& title, 
     classNameText = new wxTextCtrl(generalPage, wxID_ANY, "");
     classStereotypeCombo = NewCombo(generalPage);
     classConstraintCombo = NewCombo(generalPage);
-    generalFillerPanel = NewPanel(generalPage);
+    generalFillerPanel = WxgFillerPanel(generalPage);
     showAttributesCheck = new wxCheckBox(generalPage, wxID_ANY, "Attributes visible");
     showOperationsCheck = new wxCheckBox(generalPage, wxID_ANY, "Operations visible");
     classDescriptionText = NewDescription(generalPage);
@@ -180,7 +180,7 @@ WxgUmlClassDlg::WxgUmlClassDlg(wxWindow* parent, int id, const wxString& title, 
     parameterDefaultCombo = NewCombo(parametersPage, WXSIZEOF(defaultValues), defaultValues);
     showParametersCheck = new wxCheckBox(parametersPage, idShowParameters, "Show Parameters");
     showParamTypesCheck = new wxCheckBox(parametersPage, idShowParamTypes, "Show Param Types");
-    parametersFillerPanel = NewPanel(parametersPage);
+    parametersFillerPanel = WxgFillerPanel(parametersPage);
     operationDescriptionText = NewDescription(operationDescriptionPage);
 
     okButton = new wxButton(this, wxID_OK, "OK");

@@ -11,7 +11,7 @@ WxgUmlGenDlg::WxgUmlGenDlg(wxWindow* parent, int id, const wxString& title, cons
     subclassNameLabel = new wxStaticText(this, wxID_ANY, "subclass");
     stereotypeCombo = WxgDropDown(this);
     constraintCombo = WxgDropDown(this);
-    fillerPanel = new wxPanel(this, wxID_ANY);
+    fillerPanel = WxgFillerPanel(this);
     okButton = new wxButton(this, wxID_OK, "OK");
     cancelButton = new wxButton(this, wxID_CANCEL, "Cancel");
     SetProperties();

@@ -13,7 +13,7 @@ WxgUmlValuesDlg::WxgUmlValuesDlg(wxWindow* parent, int id, const wxString& title
         new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
     okButton = new wxButton(this, wxID_OK, "OK");
     cancelButton = new wxButton(this, wxID_CANCEL, "Cancel");
-    topFillerPanel = new wxPanel(this, wxID_ANY);
+    topFillerPanel = WxgFillerPanel(this);
     const wxBitmap& placeholder = gImages.Get("up");
     addButton = new wxBitmapButton(this, ID_ADD, placeholder, wxDefaultPosition, wxDefaultSize,
                                    wxBU_AUTODRAW);
@@ -23,7 +23,7 @@ WxgUmlValuesDlg::WxgUmlValuesDlg(wxWindow* parent, int id, const wxString& title
                                   wxBU_AUTODRAW);
     downButton = new wxBitmapButton(this, ID_DOWN, placeholder, wxDefaultPosition, wxDefaultSize,
                                     wxBU_AUTODRAW);
-    bottomFillerPanel = new wxPanel(this, wxID_ANY);
+    bottomFillerPanel = WxgFillerPanel(this);
     SetProperties();
     DoLayout();
 }

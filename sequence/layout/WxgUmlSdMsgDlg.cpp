@@ -19,8 +19,7 @@ WxgUmlSdMsgDlg::WxgUmlSdMsgDlg(wxWindow* parent, int id, const wxString& title, 
     // One row of four choices.
     typeRadio = new wxRadioBox(this, wxID_ANY, "Message Type", wxDefaultPosition, wxDefaultSize, 4,
                                kinds, 1, wxRA_SPECIFY_ROWS, wxDefaultValidator, "radioBox");
-    blankPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    blankPanel = WxgFillerPanel(this);
     okButton = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "button");
     cancelButton = new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0,

@@ -13,8 +13,7 @@ WxgUmlSdObjDlg::WxgUmlSdObjDlg(wxWindow* parent, int id, const wxString& title, 
                                     wxDefaultValidator, "text");
     classNameText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
                                    wxDefaultValidator, "text");
-    blankPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    blankPanel = WxgFillerPanel(this);
     okButton = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "button");
     cancelButton = new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0,

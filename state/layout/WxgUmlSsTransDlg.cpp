@@ -12,8 +12,7 @@ WxgUmlSsTransDlg::WxgUmlSsTransDlg(wxWindow* parent, int id, const wxString& tit
     eventText = new wxTextCtrl(this, wxID_ANY, "");
     condText = new wxTextCtrl(this, wxID_ANY, "");
     actionText = new wxTextCtrl(this, wxID_ANY, "");
-    fillerPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER);
+    fillerPanel = WxgFillerPanel(this);
     okButton = new wxButton(this, wxID_OK, "OK");
     cancelButton = new wxButton(this, wxID_CANCEL, "Cancel");
     SetProperties();
@@ -24,9 +23,6 @@ void WxgUmlSsTransDlg::SetProperties() {
     SetTitle("Transition Definition");
     WxgSetIcon(this, "trans");
     SetSize(wxSize(400, 230));
-    // The filler only takes up room: as a panel without children it would take the keyboard
-    // focus from Tab and keep it.
-    fillerPanel->Disable();
     fromStateLabel->SetFont(WxgNameFont());
     toStateLabel->SetFont(WxgNameFont());
     okButton->SetDefault();

@@ -17,6 +17,7 @@
 #include "activity/umlAdTransDlg.h"
 #include "activity/umlDiagActivity.h"
 #include "dialogs/dialogTestSupport.h"
+#include "dialogs/shownDialogs.h"
 #include "framework/kindDocTest.h"
 #include "framework/myTextConv.h"
 #include "resources/umlImages.h"
@@ -410,4 +411,30 @@ TEST_F(umlAdDlgs, WhatTheDialogsStoreSurvivesASaveAndALoad) {
     EXPECT_EQ(readTransition->transCond, "");
 }
 
+// The dialogs shown for real (see shownDialogs.h).
+const ShownDialog activityDialogs[] = {
+    {"umlAdActionDlg",
+     [](wxWindow* parent, bool resizeable) {
+         KindStyleCanvas canvas{gAdStyle};
+         umlDiagActivity doc;
+         ShowDialog<umlAdActionDlg>(parent, resizeable, doc.AddAction(wxPoint(100, 120)));
+     }},
+    {"umlAdObjDlg",
+     [](wxWindow* parent, bool resizeable) {
+         KindStyleCanvas canvas{gAdStyle};
+         umlDiagActivity doc;
+         ShowDialog<umlAdObjDlg>(parent, resizeable, doc.AddObject(wxPoint(300, 120)));
+     }},
+    {"umlAdTransDlg",
+     [](wxWindow* parent, bool resizeable) {
+         KindStyleCanvas canvas{gAdStyle};
+         umlDiagActivity doc;
+         doc.AddStart(wxPoint(100, 40));
+         const wxPoint to = Centre(doc.AddAction(wxPoint(100, 120)));
+         ShowDialog<umlAdTransDlg>(parent, resizeable, doc.AddTransition(wxPoint(100, 40), to));
+     }},
+};
+
 } // namespace
+
+SHOWN_DIALOG_ROWS(Activity, activityDialogs);

@@ -10,6 +10,7 @@
 #include <wx/config.h>
 
 #include "dialogs/dialogTestSupport.h"
+#include "dialogs/shownDialogs.h"
 #include "sequence/umlSdActDlg.h"
 #include "sequence/umlSdMsgDlg.h"
 #include "sequence/umlSdObjDlg.h"
@@ -138,6 +139,25 @@ struct DlgRow {
 
 void Untouched(umlSdDlgsTest&) {}
 void AsMade(Scene&, umlSdMessage*&) {}
+
+// The dialogs shown for real, on the scene's elements (see shownDialogs.h).
+const ShownDialog sequenceDialogs[] = {
+    {"umlSdObjDlg",
+     [](wxWindow* parent, bool resizeable) {
+         Scene scene;
+         ShowDialog<umlSdObjDlg>(parent, resizeable, scene.a);
+     }},
+    {"umlSdActDlg",
+     [](wxWindow* parent, bool resizeable) {
+         Scene scene;
+         ShowDialog<umlSdActDlg>(parent, resizeable, scene.box);
+     }},
+    {"umlSdMsgDlg",
+     [](wxWindow* parent, bool resizeable) {
+         Scene scene;
+         ShowDialog<umlSdMsgDlg>(parent, resizeable, scene.message);
+     }},
+};
 
 } // namespace
 
@@ -316,3 +336,5 @@ TEST_F(umlSdDlgsTest, ARememberedSizeOpensTheDialogAndAResetOneIsSavedAtTheEnd) 
     wxConfigBase::Get()->Read("/Dialogs/umlSdMsgDlgHeight", &height);
     EXPECT_EQ(wxSize(width, height), wxSize(420, 260));
 }
+
+SHOWN_DIALOG_ROWS(Sequence, sequenceDialogs);

@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 
 #include "dialogs/dialogTestSupport.h"
+#include "dialogs/shownDialogs.h"
 #include "framework/myTextConv.h"
 #include "resources/umlImages.h"
 #include "state/umlSsStateDlg.h"
@@ -374,4 +375,24 @@ TEST_F(umlSsDlgsTest, EachRemembersItsSizeUnderItsOwnName) {
     EXPECT_EQ(transDlg->GetSize(), wxSize(470, 301));
 }
 
+// The dialogs shown for real (see shownDialogs.h).
+const ShownDialog stateDialogs[] = {
+    {"umlSsStateDlg",
+     [](wxWindow* parent, bool resizeable) {
+         SsCanvas canvas;
+         umlDiagState doc;
+         ShowDialog<umlSsStateDlg>(parent, resizeable, doc.AddState(wxPoint(200, 40)));
+     }},
+    {"umlSsTransDlg",
+     [](wxWindow* parent, bool resizeable) {
+         SsCanvas canvas;
+         umlDiagState doc;
+         const wxPoint from = Centre(doc.AddState(wxPoint(200, 40)));
+         const wxPoint to = Centre(doc.AddState(wxPoint(200, 240)));
+         ShowDialog<umlSsTransDlg>(parent, resizeable, doc.AddTransition(from, to));
+     }},
+};
+
 } // namespace
+
+SHOWN_DIALOG_ROWS(State, stateDialogs);

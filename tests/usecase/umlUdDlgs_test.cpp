@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 
 #include "dialogs/dialogTestSupport.h"
+#include "dialogs/shownDialogs.h"
 #include "dialogs/umlNoteDlg.h"
 #include "framework/kindDocTest.h"
 #include "resources/umlImages.h"
@@ -422,4 +423,43 @@ TEST_F(umlUdDlgsTest, TheRelationDialogShowsNoNameForAnEndThatIsNoUseCase) {
     EXPECT_EQ(loose.relType, udInclude);
 }
 
+// Shows Dialog on a link that addLink draws from a node that addFrom places to a use case.
+template <class Dialog, class From, class Link>
+void ShowOnLink(wxWindow* parent, bool resizeable, From* (umlDiagUseCase::*addFrom)(const wxPoint&),
+                Link* (umlDiagUseCase::*addLink)(const wxPoint&, const wxPoint&)) {
+    KindStyleCanvas canvas{gUdStyle};
+    umlDiagUseCase doc;
+    const wxPoint from = Centre((doc.*addFrom)({100, 100}));
+    const wxPoint to = Centre(doc.AddUseCase({400, 100}));
+    ShowDialog<Dialog>(parent, resizeable, (doc.*addLink)(from, to));
+}
+
+// The dialogs shown for real (see shownDialogs.h).
+const ShownDialog useCaseDialogs[] = {
+    {"umlUdActorDlg",
+     [](wxWindow* parent, bool resizeable) {
+         KindStyleCanvas canvas{gUdStyle};
+         umlDiagUseCase doc;
+         ShowDialog<umlUdActorDlg>(parent, resizeable, doc.AddActor({100, 100}));
+     }},
+    {"umlUdUseCaseDlg",
+     [](wxWindow* parent, bool resizeable) {
+         KindStyleCanvas canvas{gUdStyle};
+         umlDiagUseCase doc;
+         ShowDialog<umlUdUseCaseDlg>(parent, resizeable, doc.AddUseCase({100, 300}));
+     }},
+    {"umlUdUcLinkDlg",
+     [](wxWindow* parent, bool resizeable) {
+         ShowOnLink<umlUdUcLinkDlg>(parent, resizeable, &umlDiagUseCase::AddActor,
+                                    &umlDiagUseCase::AddUseCaseLink);
+     }},
+    {"umlUdUcRelDlg",
+     [](wxWindow* parent, bool resizeable) {
+         ShowOnLink<umlUdUcRelDlg>(parent, resizeable, &umlDiagUseCase::AddUseCase,
+                                   &umlDiagUseCase::AddUseCaseRel);
+     }},
+};
+
 } // namespace
+
+SHOWN_DIALOG_ROWS(UseCase, useCaseDialogs);

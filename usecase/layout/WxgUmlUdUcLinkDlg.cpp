@@ -11,8 +11,7 @@ WxgUmlUdUcLinkDlg::WxgUmlUdUcLinkDlg(wxWindow* parent, int id, const wxString& t
     useCaseNameLabel = new wxStaticText(this, wxID_ANY, "aUseCase");
     actionText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, "text");
-    fillerPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    fillerPanel = WxgFillerPanel(this);
     okButton = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "button");
     cancelButton = new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0,

@@ -16,8 +16,7 @@ WxgUmlUdUcRelDlg::WxgUmlUdUcRelDlg(wxWindow* parent, int id, const wxString& tit
     relationTypeBox =
         new wxRadioBox(this, wxID_ANY, "Relation Type", wxDefaultPosition, wxDefaultSize, 2, types,
                        1, wxRA_SPECIFY_ROWS, wxDefaultValidator, "radioBox");
-    fillerPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    fillerPanel = WxgFillerPanel(this);
     okButton = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "button");
     cancelButton = new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0,
