@@ -870,6 +870,25 @@ TEST_F(umlMainWindowProjectTest, OpensAProjectWithItsDiagramsMarkedAsMembers) {
     EXPECT_EQ(Title(), "Plotra - Class Diagram: Untitled");
 }
 
+// The project the README pictures opens whole: one diagram of every kind, each with its elements,
+// and no message about any of them.
+TEST_F(umlMainWindowProjectTest, TheExampleProjectOpensADiagramOfEveryKind) {
+    ModalScript noDialog;
+    Start({TestData("../../docs/shop.kpj")});
+    EXPECT_EQ(frame->GetProjectName(), "Shop");
+    const std::pair<int, const char*> listed[] = {{umlClassDiagram, "Shop"},
+                                                  {umlUseCaseDiagram, "Shop"},
+                                                  {umlSequenceDiagram, "Order"},
+                                                  {umlStateDiagram, "Order"},
+                                                  {umlActivityDiagram, "Order handling"}};
+    for (const auto& [kind, title] : listed) {
+        EXPECT_EQ(Listed(kind), std::vector<std::string>{title}) << "kind " << kind;
+        UmlDiagram* document = ListedDocument(kind, 0);
+        ASSERT_NE(document, nullptr) << "kind " << kind;
+        EXPECT_GE(document->GetObjects().size(), 5u) << "kind " << kind;
+    }
+}
+
 TEST_F(umlMainWindowProjectTest, AsksAboutAModifiedProjectAfterTheDocuments) {
     Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
     {
