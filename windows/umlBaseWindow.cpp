@@ -345,11 +345,14 @@ void umlBaseWindow::CreateControls() {
     CreateDialogs(false);
     UpdateSaveState();
 
-    wxAcceleratorEntry keys[3];
+    // The Delete key deletes the selection as the Delete tool does; the canvas has no use of its
+    // own for it.
+    wxAcceleratorEntry keys[4];
     keys[0].Set(wxACCEL_CTRL, 'C', wxID_COPY);
     keys[1].Set(wxACCEL_CTRL, 'X', wxID_CUT);
     keys[2].Set(wxACCEL_CTRL, 'V', wxID_PASTE);
-    SetAcceleratorTable(wxAcceleratorTable(3, keys));
+    keys[3].Set(wxACCEL_NORMAL, WXK_DELETE, wxID_CLEAR);
+    SetAcceleratorTable(wxAcceleratorTable(4, keys));
     Layout();
 }
 

@@ -288,7 +288,10 @@ void umlBaseWindow::OnPaste(wxCommandEvent& event) {
 }
 
 void umlBaseWindow::OnDelete(wxCommandEvent&) {
-    DeleteSelection();
+    // Also the Delete key's command: it deletes only what the Delete tool would, never in a
+    // read-only document or with nothing selected.
+    if (toolBar && toolBar->GetToolEnabled(wxID_CLEAR))
+        DeleteSelection();
 }
 
 void umlBaseWindow::OnSelectAll(wxCommandEvent&) {

@@ -1,5 +1,6 @@
 // The canvas's keys from the real keyboard: with the focus on the canvas the frame's menu opens
-// on F10 and menu shortcuts work, while the keys the canvas scrolls with stay with it.
+// on F10 and menu shortcuts work, while the keys the canvas scrolls with stay with it; Delete
+// deletes the selection where the Delete tool would.
 #include <map>
 
 #include <wx/menu.h>
@@ -67,4 +68,33 @@ TEST_F(umlBaseCanvasDisplayTest, MenusAndTheirShortcutsWorkWhileTheCanvasHasTheF
     Settle();
     EXPECT_EQ(commands[kForwardId], 0) << "the canvas keeps Page Down";
     EXPECT_EQ(window->GetPanel()->GetViewStart().y, 5);
+}
+
+TEST_F(umlBaseCanvasDisplayTest, DeleteKeyDeletesTheSelectionOnlyWhereTheToolWould) {
+    umlClass* element = AddClass(400, 300);
+    const wxPoint inside = element->GetTopLeft() + wxPoint(10, 10); // at 100%, on the canvas
+    wxUIActionSimulator input;
+    struct Row {
+        const char* name;
+        bool readOnly;
+        bool select;
+        size_t left; // elements after Delete
+    };
+    const Row rows[] = {
+        {"nothing selected", false, false, 2},
+        {"read-only", true, true, 2},
+        {"selected", false, true, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->GetDocument()->SetReadOnly(row.readOnly);
+        Click(10, 10);
+        if (row.select)
+            Click(inside.x, inside.y);
+        canvas->SetFocus();
+        Settle();
+        input.Char(WXK_DELETE);
+        Settle();
+        EXPECT_EQ(window->GetDocument()->GetObjects().size(), row.left);
+    }
 }
