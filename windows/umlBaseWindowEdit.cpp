@@ -464,6 +464,11 @@ void umlBaseWindow::ChangeFont(bool notes) {
     const wxFont font = MakeFont(size, family, face);
     if (void (*hook)(const wxFont&) = notes ? notesFontHook : standardFontHook)
         hook(font);
+    // The elements measure their texts in the font of the drawing context: it takes the new one
+    // before they are sized again.
+    UseClientDC();
+    if (resetDCHook)
+        resetDCHook();
     if (document && document->Count(false) > 0) {
         document->RecalcSizes();
         UpdateScrollArea(true);

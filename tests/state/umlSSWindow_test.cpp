@@ -15,6 +15,7 @@
 #include "state/umlSsStateDlg.h"
 #include "stateTestSupport.h"
 #include "support/modalScript.h"
+#include "windows/umlPrompt.h"
 #include "windows/umlWindowIds.h"
 #include "windows/windowFixture.h"
 
@@ -375,6 +376,22 @@ TEST_F(umlSSWindowElementsTest, AStateEditedThroughItsDialogIsSizedToItsNewTexts
     EXPECT_EQ(state->stateName, "Waiting for the second operator & more");
     EXPECT_GT(Bounds(state).GetWidth(), width);
     EXPECT_GT(Bounds(state).GetHeight(), height);
+}
+
+// A new standard font is measured in the font it is: every state grows to fit its texts in it.
+TEST_F(umlSSWindowElementsTest, AStateIsSizedInTheNewFontOnceTheUserChoosesOne) {
+    state->stateName = "Waiting for the operator";
+    state->activities = "entry / a\ndo / b";
+    state->RecalcSize();
+    const wxRect before = Bounds(state);
+    gPromptHooks.askFont = [](wxWindow*, const wxFont&, wxFont* chosen) {
+        *chosen = wxFont(wxFontInfo(20).Family(wxFONTFAMILY_SWISS));
+        return true;
+    };
+    Command(ID_STANDARD_FONT);
+    EXPECT_GT(Bounds(state).GetWidth(), before.GetWidth() * 3 / 2);
+    EXPECT_GT(Bounds(state).GetHeight(), before.GetHeight() * 3 / 2);
+    EXPECT_TRUE(Diagram()->IsModified());
 }
 
 TEST_F(umlSSWindowElementsTest, ATextIsEditedByThePromptOnlyInAWritableDiagram) {
