@@ -28,7 +28,19 @@ void myDrawableView::DrawSegment(const wxPoint&, const wxPoint&) {}
 
 void myDrawableView::DrawBox(const wxPoint&, const wxPoint&) {}
 
+void myDrawableView::SpareDraw() {}
+
 void myDrawableView::DrawArrowHead(int, const wxPoint*) {}
+
+int myDrawableView::SpareQueryA() {
+    return 0;
+}
+
+int myDrawableView::SpareQueryB() {
+    return 0;
+}
+
+void myDrawableView::SpareHook() {}
 
 bool myDrawableView::IsSelected() const {
     return selected;

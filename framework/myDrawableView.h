@@ -30,8 +30,13 @@ public:
     virtual void EndDraw() = 0;
     virtual void DrawSegment(const wxPoint& a, const wxPoint& b) = 0;
     virtual void DrawBox(const wxPoint& topLeft, const wxPoint& bottomRight) = 0;
+    // Spare slots of the interface, kept free for views to come: nothing calls them yet.
+    virtual void SpareDraw() = 0;
     virtual void DrawArrowHead(int count, const wxPoint* points) = 0;
+    virtual int SpareQueryA() = 0;
+    virtual int SpareQueryB() = 0;
     virtual bool IsSelected() const = 0;
+    virtual void SpareHook() = 0;
     virtual int GetMode() const = 0;
     // What the drawing covers, in diagram coordinates, when nothing else is drawn beyond the
     // element: its bounds, or more for a view that draws down to the bottom of the drawing.
@@ -57,8 +62,12 @@ public:
     void EndDraw() override;
     void DrawSegment(const wxPoint& a, const wxPoint& b) override;
     void DrawBox(const wxPoint& topLeft, const wxPoint& bottomRight) override;
+    void SpareDraw() override;
     void DrawArrowHead(int count, const wxPoint* points) override;
+    int SpareQueryA() override;
+    int SpareQueryB() override;
     bool IsSelected() const override;
+    void SpareHook() override;
     int GetMode() const override;
     // The model's bounds.
     wxRect GetReach() override;
