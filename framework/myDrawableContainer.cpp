@@ -124,8 +124,9 @@ bool myDrawableContainer::ReadText(std::string_view bytes, XmlReading reading, m
     if (split.verdict == myXmlSplit::understood) {
         // The file's bytes are read once, in order, so the memory of each record read can go
         // before the next; not when they were copied without CRs (the copy is read then).
+        const bool givesBack = file && withLineFeeds.empty();
         std::function<void(std::size_t)> passed;
-        if (file && text == bytes.data() + ContentStart(bytes))
+        if (givesBack)
             passed = [file, skip = text - bytes.data()](std::size_t offset) {
                 file->Release(skip + offset);
             };
@@ -139,7 +140,7 @@ bool myDrawableContainer::ReadText(std::string_view bytes, XmlReading reading, m
         // A record that did not read as the scan foresaw: what was read may not be the file's.
         objects.clear();
         title = oldTitle;
-        if (file && file->Released())
+        if (givesBack && file->Released())
             return false;
     }
     if (myXmlNestsDeeperThan(view, kMaxXmlDepth))
