@@ -3,12 +3,17 @@
 //   file_scale save N PATH     generates N classes (see classDiagramGenerator.h) and saves them
 //   file_scale load PATH       loads a class diagram
 //   file_scale resave IN OUT   loads IN and saves it as OUT
-// Each prints the milliseconds the load or save took and the number of objects.
+//   file_scale floor PATH      reads PATH with a streaming expat parse that builds nothing: the
+//                              least any load of the same bytes can take
+// Each prints the milliseconds the load or save took and the number of objects (elements, for
+// the floor).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <expat.h>
 
 #include "bench/classDiagramGenerator.h"
 #include "classdiagram/umlDiagClass.h"
@@ -24,8 +29,35 @@ template <class Step> bool Timed(const char* what, Step step) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: file_scale save N PATH | load PATH | resave IN OUT\n");
+    std::fprintf(stderr,
+                 "usage: file_scale save N PATH | load PATH | resave IN OUT | floor PATH\n");
     return 2;
+}
+
+// The file read in blocks and fed to expat, whose handlers only count what it reports.
+bool ExpatFloor(const char* path, long* elements) {
+    FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return false;
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, elements);
+    XML_SetElementHandler(
+        parser,
+        [](void* count, const XML_Char*, const XML_Char**) { ++*static_cast<long*>(count); },
+        [](void*, const XML_Char*) {});
+    XML_SetCharacterDataHandler(parser, [](void*, const XML_Char*, int) {});
+    bool ok = true;
+    for (bool last = false; ok && !last;) {
+        const int block = 1 << 16;
+        void* buffer = XML_GetBuffer(parser, block);
+        const std::size_t got = buffer ? std::fread(buffer, 1, block, file) : 0;
+        last = got < static_cast<std::size_t>(block);
+        ok = buffer && !std::ferror(file) &&
+             XML_ParseBuffer(parser, static_cast<int>(got), last) == XML_STATUS_OK;
+    }
+    XML_ParserFree(parser);
+    std::fclose(file);
+    return ok;
 }
 
 } // namespace
@@ -33,6 +65,12 @@ int Usage() {
 int main(int argc, char** argv) {
     if (argc < 3)
         return Usage();
+    if (!std::strcmp(argv[1], "floor") && argc == 3) {
+        long elements = 0;
+        const bool ok = Timed("floor", [&] { return ExpatFloor(argv[2], &elements); });
+        std::printf("elements: %ld\n", elements);
+        return ok ? 0 : 1;
+    }
     umlDiagClass doc;
     bool ok = false;
     if (!std::strcmp(argv[1], "save") && argc == 4) {

@@ -99,6 +99,7 @@ umlOperation LoadOperation(const TiXmlElement* e) {
         op.showPT = myXmlReadFlag(e, "showPT");
     myXmlReadText(e, "description", op.description);
     const TiXmlElement* params = e->FirstChildElement("params");
+    op.params.reserve(myXmlCountChildren(params, "param"));
     for (const TiXmlElement* p = params ? params->FirstChildElement("param") : nullptr; p;
          p = p->NextSiblingElement("param")) {
         umlParameter param(nullptr);
@@ -204,11 +205,15 @@ void umlClass::LoadXml(TiXmlElement* element) {
         showAttributes = myXmlReadFlag(element, "showAttributes");
         showMethods = myXmlReadFlag(element, "showMethods");
     }
+    // Room for every member at once: grown one at a time, the lists would be copied over and
+    // over and keep up to half their room unused.
     const TiXmlElement* list = element->FirstChildElement("attributes");
+    attributes.reserve(attributes.size() + myXmlCountChildren(list, "attribute"));
     for (const TiXmlElement* e = list ? list->FirstChildElement("attribute") : nullptr; e;
          e = e->NextSiblingElement("attribute"))
         attributes.push_back(LoadAttribute(e));
     list = element->FirstChildElement("operations");
+    operations.reserve(operations.size() + myXmlCountChildren(list, "operation"));
     for (const TiXmlElement* e = list ? list->FirstChildElement("operation") : nullptr; e;
          e = e->NextSiblingElement("operation"))
         operations.push_back(LoadOperation(e));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,11 @@ const char* const kUntitled = "Untitled";
 const int kMaxXmlDepth = 256;
 
 // Where the content starts after an optional UTF-8 byte order mark.
-std::size_t ContentStart(const std::string& bytes) {
+std::size_t ContentStart(std::string_view bytes) {
     return bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
 }
 
-bool LooksLikeXml(const std::string& bytes) {
+bool LooksLikeXml(std::string_view bytes) {
     const std::size_t first = bytes.find_first_not_of(" \t\r\n", ContentStart(bytes));
     return first != std::string::npos && bytes[first] == '<';
 }
@@ -83,21 +84,33 @@ bool myDrawableContainer::Load(const char* path) {
     else if (fileName.empty())
         return false;
     objects.clear();
-    std::string bytes;
-    if (myReadFileBytes(fileName, &bytes) && ReadContent(bytes))
+    const std::string name = fileName;
+    myFileBytes bytes;
+    if (bytes.Read(name) && ReadText(bytes.View(), XmlReading::byRecord, &bytes))
         return true;
+    // The records were read in a way the scan of the text did not foresee, after their bytes
+    // were given back: read it all again as one tree.
+    if (bytes.Released()) {
+        fileName = name;
+        if (bytes.Read(name) && ReadText(bytes.View(), XmlReading::whole))
+            return true;
+    }
     fileName.clear();
     return false;
 }
 
 bool myDrawableContainer::ReadContent(const std::string& bytes, XmlReading reading) {
+    return ReadText(bytes, reading);
+}
+
+bool myDrawableContainer::ReadText(std::string_view bytes, XmlReading reading, myFileBytes* file) {
     objects.clear();
     if (!LooksLikeXml(bytes))
         return ReadLegacyText(bytes);
     // LoadFile would turn CR LF and lone CR into LF before parsing; do the same. Files written
     // here have none, so they are parsed in place.
-    const char* text = bytes.c_str() + ContentStart(bytes);
-    std::string_view view(text, bytes.size() - (text - bytes.c_str()));
+    const char* text = bytes.data() + ContentStart(bytes);
+    std::string_view view(text, bytes.size() - (text - bytes.data()));
     std::string withLineFeeds;
     if (view.find('\r') != std::string_view::npos) {
         withLineFeeds = WithLineFeeds(view);
@@ -109,7 +122,15 @@ bool myDrawableContainer::ReadContent(const std::string& bytes, XmlReading readi
     if (split.verdict == myXmlSplit::tooDeep)
         return false;
     if (split.verdict == myXmlSplit::understood) {
-        myXmlStreamRecords records(view, split);
+        // The file's bytes are read once, in order, so the memory of each record read can go
+        // before the next; not when they were copied without CRs (the copy is read then).
+        const bool givesBack = file && withLineFeeds.empty();
+        std::function<void(std::size_t)> passed;
+        if (givesBack)
+            passed = [file, skip = text - bytes.data()](std::size_t offset) {
+                file->Release(skip + offset);
+            };
+        myXmlStreamRecords records(view, split, std::move(passed));
         TiXmlDocument shell;
         if (!records.ParseShell(&shell))
             return false;
@@ -119,6 +140,8 @@ bool myDrawableContainer::ReadContent(const std::string& bytes, XmlReading readi
         // A record that did not read as the scan foresaw: what was read may not be the file's.
         objects.clear();
         title = oldTitle;
+        if (givesBack && file->Released())
+            return false;
     }
     if (myXmlNestsDeeperThan(view, kMaxXmlDepth))
         return false;
@@ -127,7 +150,7 @@ bool myDrawableContainer::ReadContent(const std::string& bytes, XmlReading readi
     return !document.Error() && ReadXml(&document);
 }
 
-bool myDrawableContainer::ReadLegacyText(const std::string& bytes) {
+bool myDrawableContainer::ReadLegacyText(std::string_view bytes) {
     // Line ends as the text-mode reading of the system that wrote old files saw them.
     std::istringstream in(myLegacyLines(bytes));
     in.ignore(7);

@@ -4,6 +4,7 @@
 #include <istream>
 #include <list>
 #include <string>
+#include <string_view>
 
 #include <wx/gdicmn.h>
 
@@ -17,6 +18,7 @@ class myXmlRecordSource;
 // The document of one diagram: its objects in drawing order (later ones on top), its file name
 // and title, the modified and read-only flags, and the core of the diagram file. A diagram kind
 // supplies its file header and the reading of its elements.
+class myFileBytes;
 class myDrawableContainer {
 public:
     myDrawableContainer();
@@ -110,7 +112,11 @@ protected:
     std::string title;
 
 private:
-    bool ReadLegacyText(const std::string& bytes);
+    // ReadContent of bytes followed by a NUL. Given the file they are, it gives back the memory
+    // of the records read; should the text then have to be read again, it fails with the file
+    // Released.
+    bool ReadText(std::string_view bytes, XmlReading reading, myFileBytes* file = nullptr);
+    bool ReadLegacyText(std::string_view bytes);
 
     bool contentTaken = false;
 };

@@ -34,6 +34,14 @@ const TiXmlElement* myXmlReadText(const TiXmlElement* element, const char* name,
     return child;
 }
 
+std::size_t myXmlCountChildren(const TiXmlElement* element, const char* name) {
+    std::size_t count = 0;
+    for (const TiXmlElement* child = element ? element->FirstChildElement(name) : nullptr; child;
+         child = child->NextSiblingElement(name))
+        ++count;
+    return count;
+}
+
 void myXmlWriteFlag(TiXmlElement* element, const char* name, bool flag) {
     if (flag)
         myXmlAddChild(element, name);

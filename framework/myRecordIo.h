@@ -26,6 +26,9 @@ TiXmlElement* myXmlWriteText(TiXmlElement* element, const char* name, const std:
 // text; otherwise `field` keeps its value. Returns the child, null when there is none.
 const TiXmlElement* myXmlReadText(const TiXmlElement* element, const char* name,
                                   std::string& field);
+// The number of child elements named `name` (none under a null element), for reserving room
+// before reading them.
+std::size_t myXmlCountChildren(const TiXmlElement* element, const char* name);
 // Appends an empty child element named `name` when `flag` is set.
 void myXmlWriteFlag(TiXmlElement* element, const char* name, bool flag);
 // Whether a child element named `name` exists.

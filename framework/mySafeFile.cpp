@@ -1,16 +1,55 @@
 #include "framework/mySafeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <stdio_ext.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const std::size_t kWriteBuffer = 1 << 16;
+
+// The block in which myFileBytes maps a large file's bytes and gives them back: the size of a
+// huge page, which spares the reading a fault for every small page it fills.
+const std::size_t kBlock = std::size_t(1) << 21;
+
+std::size_t RoundUp(std::size_t bytes, std::size_t unit) {
+    return (bytes + unit - 1) / unit * unit;
+}
+
+// The room myFileBytes maps for bytes: whole blocks, or whole pages for less than a block.
+std::size_t RoomFor(std::size_t bytes) {
+    return bytes < kBlock ? RoundUp(bytes, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)))
+                          : RoundUp(bytes, kBlock);
+}
+
+// Room for bytes, at a block boundary when it is blocks, or null.
+char* MapRoom(std::size_t bytes) {
+    const std::size_t room = RoomFor(bytes);
+    const std::size_t slack = room < kBlock ? 0 : kBlock;
+    void* map =
+        mmap(nullptr, room + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED)
+        return nullptr;
+    if (!slack)
+        return static_cast<char*>(map);
+    const auto at = reinterpret_cast<std::uintptr_t>(map);
+    const std::uintptr_t aligned = RoundUp(at, kBlock);
+    if (aligned > at)
+        munmap(map, aligned - at);
+    if (at + slack > aligned)
+        munmap(reinterpret_cast<void*>(aligned + room), at + slack - aligned);
+    auto* data = reinterpret_cast<char*>(aligned);
+    madvise(data, room, MADV_HUGEPAGE);
+    return data;
+}
 
 std::string ResolveTarget(const std::string& path) {
     char resolved[PATH_MAX];
@@ -95,4 +134,56 @@ bool myReadFileBytes(const std::string& path, std::string* bytes) {
     in.read(bytes->data(), size);
     bytes->resize(static_cast<std::size_t>(in.gcount()));
     return !in.bad();
+}
+
+myFileBytes::~myFileBytes() {
+    Free();
+}
+
+void myFileBytes::Free() {
+    if (data)
+        munmap(data, mapped);
+    data = nullptr;
+    size = mapped = released = 0;
+}
+
+bool myFileBytes::Read(const std::string& path) {
+    Free();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
+    const std::size_t want = ok ? static_cast<std::size_t>(st.st_size) : 0;
+    if (ok) {
+        data = MapRoom(want + 1);
+        mapped = RoomFor(want + 1);
+        ok = data != nullptr;
+    }
+    // A file that shrinks meanwhile gives what it still holds.
+    while (ok && size < want) {
+        const ssize_t got = read(fd, data + size, want - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    close(fd);
+    if (!ok) {
+        Free();
+        return false;
+    }
+    data[size] = '\0';
+    return true;
+}
+
+void myFileBytes::Release(std::size_t offset) {
+    const std::size_t end = std::min(offset, size) / kBlock * kBlock;
+    if (end <= released)
+        return;
+    madvise(data + released, end - released, MADV_DONTNEED);
+    released = end;
 }

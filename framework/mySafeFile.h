@@ -1,9 +1,11 @@
 #ifndef MYSAFEFILE_H
 #define MYSAFEFILE_H
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Writes a file so that it is either wholly replaced or left as it was: the writer prints onto a
 // hidden temporary file in the same folder (".name.XXXXXX"), which is flushed, synced and closed
@@ -18,5 +20,35 @@ bool myIsRegularFile(const std::string& path);
 
 // Reads a whole regular file into bytes; false for anything else or when reading fails.
 bool myReadFileBytes(const std::string& path, std::string* bytes);
+
+// A whole regular file's bytes, for files too large to copy about: read with one read straight
+// into memory that is neither filled first nor taken from the heap, and followed by a NUL, as
+// parsers of C strings need. A reader that passes through the bytes once can give back the
+// memory of what it has passed.
+class myFileBytes {
+public:
+    myFileBytes() = default;
+    ~myFileBytes();
+    myFileBytes(const myFileBytes&) = delete;
+    myFileBytes& operator=(const myFileBytes&) = delete;
+
+    // False for anything but a regular file, or when reading fails; the bytes are then empty.
+    bool Read(const std::string& path);
+    // The bytes; data()[size()] is the NUL.
+    std::string_view View() const { return {data ? data : "", size}; }
+    // Gives back the memory of the bytes before offset (whole blocks of it); they must not be
+    // read again, and read as NULs if they are.
+    void Release(std::size_t offset);
+    // Whether any memory was given back: the bytes are then no longer the file's.
+    bool Released() const { return released > 0; }
+
+private:
+    void Free();
+
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t mapped = 0;
+    std::size_t released = 0;
+};
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <tinyxml.h>
 
@@ -301,8 +302,9 @@ std::unique_ptr<TiXmlElement> ParseRecord(const char* text, const myXmlSplit::Ra
 
 } // namespace
 
-myXmlStreamRecords::myXmlStreamRecords(std::string_view t, const myXmlSplit& s)
-    : text(t), split(s) {}
+myXmlStreamRecords::myXmlStreamRecords(std::string_view t, const myXmlSplit& s,
+                                       std::function<void(std::size_t)> p)
+    : text(t), split(s), passed(std::move(p)) {}
 
 myXmlStreamRecords::~myXmlStreamRecords() = default;
 
@@ -317,6 +319,8 @@ TiXmlElement* myXmlStreamRecords::NextRecord() {
     current.reset();
     if (failed || next == split.records.size())
         return nullptr;
+    if (passed)
+        passed(split.records[next].begin);
     current = ParseRecord(text.data(), split.records[next++]);
     failed = !current;
     return current.get();

@@ -57,10 +57,12 @@ myXmlSplit myXmlSplitElementList(std::string_view text, int depthLimit);
 
 // The records of a split text, each parsed by TinyXML where it lies in the text (which must stay
 // alive and end with a NUL, as a std::string's data does) when it is asked for, and freed at the
-// next call.
+// next call. Before it parses a record it tells `passed` (when given) the offset before which it
+// will read no more of the text.
 class myXmlStreamRecords : public myXmlRecordSource {
 public:
-    myXmlStreamRecords(std::string_view text, const myXmlSplit& split);
+    myXmlStreamRecords(std::string_view text, const myXmlSplit& split,
+                       std::function<void(std::size_t)> passed = nullptr);
     ~myXmlStreamRecords() override;
     myXmlStreamRecords(const myXmlStreamRecords&) = delete;
     myXmlStreamRecords& operator=(const myXmlStreamRecords&) = delete;
@@ -75,6 +77,7 @@ public:
 private:
     std::string_view text;
     const myXmlSplit& split;
+    const std::function<void(std::size_t)> passed;
     std::unique_ptr<TiXmlElement> current;
     std::size_t next = 0;
     bool failed = false;

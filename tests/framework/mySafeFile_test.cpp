@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -74,4 +75,44 @@ TEST(mySafeFile, OnlyRegularFilesAreReadable) {
     EXPECT_FALSE(myIsRegularFile(dir.File("none.kcd")));
     EXPECT_FALSE(myIsRegularFile("/dev/null"));
     EXPECT_FALSE(myIsRegularFile(""));
+}
+
+// The bytes of any size of file, a NUL after them, and memory given back only in whole blocks
+// before the offset asked for, the rest untouched.
+TEST(mySafeFile, FileBytesReadWholeAndGiveBackWhatWasPassed) {
+    TempDir dir;
+    std::string large;
+    for (int i = 0; large.size() < (std::size_t(5) << 20) + 7; ++i)
+        large += std::to_string(i) + ' ';
+    const std::size_t block = std::size_t(1) << 21;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t release;
+        bool released;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", 0, false},
+        {"one byte", "<", 1, false},
+        {"a page exactly", std::string(4096, 'x'), 4096, false},
+        {"a NUL inside", std::string("a\0b", 3), 3, false},
+        {"released in part", large, block + block / 2, true},
+        {"released to the end", large, large.size() + 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        myFileBytes bytes;
+        ASSERT_TRUE(bytes.Read(dir.Write("f", c.bytes)));
+        EXPECT_EQ(bytes.View(), c.bytes);
+        EXPECT_EQ(bytes.View().data()[c.bytes.size()], '\0');
+        bytes.Release(c.release);
+        EXPECT_EQ(bytes.Released(), c.released);
+        const std::size_t kept = std::min(c.release, c.bytes.size()) / block * block;
+        EXPECT_EQ(bytes.View().substr(kept), std::string_view(c.bytes).substr(kept));
+        EXPECT_EQ(bytes.View().data()[c.bytes.size()], '\0');
+    }
+    myFileBytes none;
+    EXPECT_FALSE(none.Read(dir.Path()));
+    EXPECT_FALSE(none.Read(dir.File("missing")));
+    EXPECT_TRUE(none.View().empty());
 }

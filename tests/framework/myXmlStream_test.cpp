@@ -165,6 +165,28 @@ TEST(myXmlStreamRecords, ReadsWhatTheWholeDocumentHolds) {
     }
 }
 
+// A file large enough that its bytes are given back as its records are read loads as the same
+// text read whole.
+TEST(myXmlStreamRecords, LoadingAFileGivesBackOnlyWhatWasRead) {
+    TempDir dir;
+    std::string list;
+    for (int i = 0; list.size() < (std::size_t(5) << 19); ++i)
+        list += "\n<element><type>NODE</type><objId>" + std::to_string(i) + "</objId><ptul X='" +
+                std::to_string(i % 997) + "' Y='1'/><ptdr X='2000' Y='" + std::to_string(i % 89) +
+                "'/><links num='0' /></element>";
+    const std::string text = Diagram(list, "&#x41;&amp;\xC3\xA9");
+    const std::string path = dir.Write("large.diagram", text);
+    gNextObjId = 1;
+    testDiagram doc;
+    doc.SetTitle("as before");
+    const bool ok = doc.Load(path.c_str());
+    EXPECT_EQ(doc.GetFileName(), path);
+    const std::string saved = dir.File("saved.diagram");
+    ASSERT_TRUE(doc.SaveAs(saved.c_str()));
+    EXPECT_EQ(std::to_string(ok) + " " + std::to_string(doc.Count(false)) + "\n" + ReadBytes(saved),
+              Outcome(text, myDrawableContainer::XmlReading::whole, dir));
+}
+
 TEST(myXmlStreamRecords, FailsWhereARecordDoesNotEndWhereTheScanSaid) {
     const std::string text = Diagram(std::string(kNode) + kOtherNode);
     myXmlSplit split = myXmlSplitElementList(text, 256);
