@@ -50,11 +50,10 @@ public:
     }
 
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override {
+        // A picture's bounding box is never asked for; measuring every text for it would cost
+        // a fifth of the drawing.
         if (text.empty())
             return;
-        int width, height;
-        DoGetTextExtent(text, &width, &height);
-        CalcBoundingBox(wxPoint(x, y), wxSize(width, height));
         // Text is drawn over what lies below, whatever the logical function.
         const wxCompositionMode mode = m_graphicContext->GetCompositionMode();
         m_graphicContext->SetCompositionMode(wxCOMPOSITION_OVER);
