@@ -200,6 +200,29 @@ int main(int argc, char** argv) {
         files.emplace_back("generated-" + std::to_string(g.classes), path);
     }
 
+    // Members with constraints: short ones after the member, a long one on a line of its own.
+    {
+        umlDiagClass doc;
+        const char* constraints[] = {"id", "readOnly", "a constraint far longer than twenty"};
+        for (int i = 0; i < 3; ++i) {
+            auto* c = new umlClass;
+            c->name = "Constrained" + std::to_string(i);
+            c->SetRect(wxPoint(250 * i, 0), wxPoint(250 * i + 150, 110));
+            umlAttributeList attributes;
+            for (int m = 0; m <= i; ++m) {
+                umlAttribute a(("value" + std::to_string(m)).c_str());
+                a.type = "int";
+                a.constraint = constraints[m];
+                attributes.push_back(a);
+            }
+            c->SetAttributes(attributes);
+            doc.Add(c);
+        }
+        const std::string path = out + "/generated-constraints.kcd";
+        doc.SaveAs(path.c_str());
+        files.emplace_back("generated-constraints", path);
+    }
+
     auto* frame = new umlMainWindow;
     frame->SetSize(1000, 800);
     frame->Show();
@@ -210,7 +233,6 @@ int main(int argc, char** argv) {
         WritePictures(frame, name, out, answers);
     }
     answers.Unregister();
-    frame->DeleteAllDocuments();
     frame->Destroy();
     Settle();
     wxTheApp->OnExit();
