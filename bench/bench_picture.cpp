@@ -7,7 +7,7 @@
 // and the copies of the picture can be judged per pixel. Needs a display (run under xvfb-run).
 //
 // Two layouts: the generator's strip of 100 classes a row, zoomed out a step at a time until the
-// program agrees to picture it; and a square grid of 32 classes a row, 310 pixels apart, pictured
+// program agrees to picture it; and a square grid of 32 classes a row, 311 pixels apart, pictured
 // at 75%, which for 1000 classes gives a picture of about 54 million pixels.
 #include <chrono>
 #include <cmath>
@@ -36,7 +36,7 @@ namespace {
 enum Layout { strip = 0, square = 1 };
 
 benchGrid GridOf(Layout layout) {
-    return layout == square ? benchGrid{32, 310} : benchGrid{};
+    return layout == square ? benchGrid{32, 311} : benchGrid{};
 }
 
 struct Scene : benchWindowScene<cdTestWindow> {
