@@ -17,14 +17,14 @@
 #include "tests/windows/windowTestSupport.h"
 
 // A shown frame with a window of the given type holding a generated diagram of the given number
-// of classes (and as many associations).
+// of classes (and as many associations), laid out on the given grid.
 template <class Window> struct benchWindowScene {
-    explicit benchWindowScene(int classes) {
+    explicit benchWindowScene(int classes, benchGrid grid = {}) {
         host = new testHostFrame;
         window = new Window(host);
         window->CreateControls();
         auto* doc = new umlDiagClass;
-        benchGenerateClassDiagram(*doc, classes);
+        benchGenerateClassDiagram(*doc, classes, grid);
         window->AttachDocument(doc);
         host->SetClientSize(1000, 800);
         host->Show();

@@ -1,16 +1,27 @@
-// Pictures of generated class diagrams of n classes with their members and n associations:
-// export of the whole diagram to a JPEG and to a Windows bitmap file (render, encode, write),
-// the render alone, and one printed A4 page at 600 dpi drawn on a memory picture. The counters
-// give the picture's pixels and the zoom it was taken at, so that the times can be judged per
-// pixel. Needs a display (run under xvfb-run).
+// Pictures of generated class diagrams of n classes with their members and n associations, made
+// by the program's own commands: export of the whole diagram to a JPEG and to a Windows bitmap
+// file (render, encode, write), the picture copied to the clipboard, one printed A4 page at
+// 600 dpi drawn on a memory picture, and the render alone. The counters give the picture's
+// pixels, the zoom it was taken at, the milliseconds per million pixels and the memory a run
+// needs beyond what the process held before it (the peak of resident memory), so that the times
+// and the copies of the picture can be judged per pixel. Needs a display (run under xvfb-run).
+//
+// Two layouts: the generator's strip of 100 classes a row, zoomed out a step at a time until the
+// program agrees to picture it; and a square grid of 32 classes a row, 311 pixels apart, pictured
+// at 75%, which for 1000 classes gives a picture of about 54 million pixels.
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
+#include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/gdicmn.h>
 #include <wx/print.h>
@@ -22,33 +33,52 @@
 
 namespace {
 
-class pictureWindow : public cdTestWindow {
-public:
-    using cdTestWindow::cdTestWindow;
-    using umlBaseWindow::SavePicture;
-};
+enum Layout { strip = 0, square = 1 };
 
-// The window zoomed out a step at a time, as a user would, until the program agrees to picture
-// the whole diagram: pictures are bounded in side and in pixels, and the generated grid is 20000
-// pixels wide at full size.
-struct Scene : benchWindowScene<pictureWindow> {
-    explicit Scene(benchmark::State& state) : benchWindowScene(static_cast<int>(state.range(0))) {
-        bool pictured = window->RenderDiagram().IsOk();
-        for (int step = 0; !pictured && step < 20; ++step) {
+benchGrid GridOf(Layout layout) {
+    return layout == square ? benchGrid{32, 311} : benchGrid{};
+}
+
+struct Scene : benchWindowScene<cdTestWindow> {
+    explicit Scene(benchmark::State& state)
+        : benchWindowScene(static_cast<int>(state.range(0)),
+                           GridOf(static_cast<Layout>(state.range(1)))) {
+        bool pictured = false;
+        if (state.range(1) == square) {
+            // 75%: two steps out from the default.
+            Command(ID_ZOOM_OUT);
             Command(ID_ZOOM_OUT);
             pictured = window->RenderDiagram().IsOk();
+        } else {
+            // Pictures are bounded in side and in pixels; the strip is 20000 pixels wide at full
+            // size.
+            pictured = window->RenderDiagram().IsOk();
+            for (int step = 0; !pictured && step < 20; ++step) {
+                Command(ID_ZOOM_OUT);
+                pictured = window->RenderDiagram().IsOk();
+            }
         }
         if (!pictured)
             state.SkipWithError("no zoom gives a picture");
+        const wxSize size = window->RenderDiagram().GetSize();
+        pixels = double(size.x) * size.y;
         state.counters["zoom_percent"] = gZoomScale * 100;
+        state.counters["width"] = size.x;
+        state.counters["height"] = size.y;
+        state.counters["Mpixels"] = pixels / 1e6;
     }
-    ~Scene() { Command(ID_ZOOM_DEFAULT); }
+    ~Scene() {
+        gPromptHooks = umlPromptHooks();
+        Command(ID_ZOOM_DEFAULT);
+    }
 
     void Command(int id) {
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(window);
         window->GetEventHandler()->ProcessEvent(event);
     }
+
+    double pixels = 0;
 };
 
 std::string TempPath(const char* extension) {
@@ -57,58 +87,115 @@ std::string TempPath(const char* extension) {
         .string();
 }
 
-// Megabytes of memory the process has touched for the first time: a picture's bitmaps are mostly
-// new pages, and on a virtual machine every new page costs a trap.
-double FreshMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_minflt) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
+double StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t length = std::strlen(field);
+    while (std::getline(status, line))
+        if (line.compare(0, length, field) == 0)
+            return std::atof(line.c_str() + length);
+    return 0;
 }
 
-// The picture's pixels, the time per million of them and the fresh memory of one run, counted
-// from the given start.
-void CountPixels(benchmark::State& state, double pixels, double freshAtStart) {
-    state.counters["pixels"] = pixels;
-    state.counters["time_per_Mpixel"] = benchmark::Counter(
-        pixels / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["fresh_MB"] =
-        benchmark::Counter(FreshMegabytes() - freshAtStart, benchmark::Counter::kAvgIterations);
+// What one run of a command costs: the time on the wall (a written picture waits for the disk),
+// the highest resident memory beyond what the process held when the run began (the kernel's
+// high-water mark, reset before each run), and the page faults, each one a trap that fresh
+// memory costs.
+class RunCost {
+public:
+    void Begin() {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        residentAtStart = StatusKilobytes("VmRSS:");
+        faultsAtStart = Faults();
+        start = std::chrono::steady_clock::now();
+    }
+    void End() {
+        const auto end = std::chrono::steady_clock::now();
+        milliseconds += std::chrono::duration<double, std::milli>(end - start).count();
+        peakExtraBytes =
+            std::max(peakExtraBytes, (StatusKilobytes("VmHWM:") - residentAtStart) * 1024);
+        faults += Faults() - faultsAtStart;
+        ++runs;
+    }
+    // The counters per run, per million pixels of the given picture.
+    void Report(benchmark::State& state, double pixels) const {
+        if (runs == 0)
+            return;
+        state.counters["ms_per_Mpixel"] = milliseconds / runs / (pixels / 1e6);
+        state.counters["peak_extra_MB"] = peakExtraBytes / 1e6;
+        state.counters["peak_extra_bytes_per_pixel"] = peakExtraBytes / pixels;
+        state.counters["page_faults"] = faults / runs;
+    }
+
+private:
+    static double Faults() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_minflt + usage.ru_majflt);
+    }
+    std::chrono::steady_clock::time_point start;
+    double residentAtStart = 0, faultsAtStart = 0;
+    double milliseconds = 0, peakExtraBytes = 0, faults = 0;
+    int runs = 0;
+};
+
+// The command runs once per iteration and must leave its mark, or the benchmark fails.
+template <class Run, class Done>
+void Measure(benchmark::State& state, double pixels, Run run, Done done) {
+    RunCost cost;
+    for (auto _ : state) {
+        cost.Begin();
+        run();
+        cost.End();
+        if (!done()) {
+            state.SkipWithError("the command made nothing");
+            break;
+        }
+    }
+    cost.Report(state, pixels);
 }
 
 void BM_RenderDiagram(benchmark::State& state) {
     Scene scene(state);
-    double pixels = 0;
-    const double fresh = FreshMegabytes();
-    for (auto _ : state) {
-        const wxBitmap picture = scene.window->RenderDiagram();
-        if (!picture.IsOk()) {
-            state.SkipWithError("no picture");
-            break;
-        }
-        pixels = double(picture.GetWidth()) * picture.GetHeight();
-    }
-    CountPixels(state, pixels, fresh);
+    bool ok = true;
+    Measure(
+        state, scene.pixels, [&] { ok = scene.window->RenderDiagram().IsOk(); },
+        [&] { return ok; });
 }
 
-// What Export Diagram Image does once the file is named.
+// Export Diagram Image as JPEG or Windows bitmap, the file named by the chooser with its
+// extension, so that nothing asks before it is replaced.
 void BM_ExportDiagram(benchmark::State& state, bool jpeg) {
     Scene scene(state);
     const std::string path = TempPath(jpeg ? "jpg" : "bmp");
-    double pixels = 0;
-    const double fresh = FreshMegabytes();
-    for (auto _ : state) {
-        const wxBitmap picture = scene.window->RenderDiagram();
-        if (!pictureWindow::SavePicture(picture, wxString::FromUTF8(path), jpeg)) {
-            state.SkipWithError("export failed");
-            break;
-        }
-        pixels = double(picture.GetWidth()) * picture.GetHeight();
-    }
-    CountPixels(state, pixels, fresh);
+    gPromptHooks.askFile = [&path](const umlFileQuestion&) { return wxString::FromUTF8(path); };
     std::error_code ignored;
-    const auto bytes = std::filesystem::file_size(path, ignored);
-    state.counters["file_bytes"] = ignored ? 0.0 : double(bytes);
     std::filesystem::remove(path, ignored);
+    Measure(
+        state, scene.pixels, [&] { scene.Command(jpeg ? ID_EXPORT_JPEG : ID_EXPORT_BMP); },
+        [&] {
+            const bool written = std::filesystem::exists(path);
+            std::filesystem::remove(path, ignored);
+            return written;
+        });
+}
+
+// Copy to Clipboard with everything selected: the picture is handed to the clipboard as the
+// program would hand it to another program.
+void BM_CopyToClipboard(benchmark::State& state) {
+    Scene scene(state);
+    scene.Command(wxID_SELECTALL);
+    Measure(
+        state, scene.pixels, [&] { scene.Command(ID_COPY_TO_CLIPBOARD); },
+        [] {
+            if (!wxTheClipboard->Open())
+                return false;
+            const bool held = wxTheClipboard->IsSupported(wxDF_BITMAP);
+            wxTheClipboard->Clear();
+            wxTheClipboard->Close();
+            return held;
+        });
 }
 
 // The Print command with a printer that draws its one page on a memory picture the size of an
@@ -131,7 +218,6 @@ void BM_PrintPage(benchmark::State& state) {
         blank(dc);
     }
     int printed = 0;
-    const double fresh = FreshMegabytes();
     gPromptHooks.runPrinter = [&](wxWindow*, wxPrintout* printout, const wxPrintDialogData&) {
         wxMemoryDC dc;
         blank(dc);
@@ -144,30 +230,34 @@ void BM_PrintPage(benchmark::State& state) {
         printout->SetDC(nullptr);
         return true;
     };
-    for (auto _ : state) {
-        const int before = printed;
-        scene.Command(wxID_PRINT);
-        if (printed != before + 1) {
-            state.SkipWithError("nothing printed");
-            break;
-        }
-    }
-    gPromptHooks = umlPromptHooks();
-    CountPixels(state, double(sheet.x) * sheet.y, fresh);
-    const wxBitmap picture = scene.window->RenderDiagram();
-    state.counters["diagram_pixels"] = double(picture.GetWidth()) * picture.GetHeight();
+    int before = 0;
+    Measure(
+        state, scene.pixels,
+        [&] {
+            before = printed;
+            scene.Command(wxID_PRINT);
+        },
+        [&] { return printed == before + 1; });
+    state.counters["page_Mpixels"] = double(sheet.x) * sheet.y / 1e6;
     state.counters["screen_ppi"] = screen.x;
 }
 
-// Diagrams of 100 classes (one row of the grid), 1000 and 5000, timed by the clock on the wall,
-// since a written picture waits for the disk.
+// Diagrams of 100 classes (one row of the strip), 1000 and 5000 on the strip, and 1000 on the
+// square grid (about 54 million pixels).
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Args({100, strip})
+        ->Args({1000, strip})
+        ->Args({5000, strip})
+        ->Args({1000, square})
+        ->ArgNames({"classes", "square"})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 BENCHMARK(BM_RenderDiagram)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_ExportDiagram, jpeg, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_ExportDiagram, bmp, false)->Apply(Sizes);
+BENCHMARK(BM_CopyToClipboard)->Apply(Sizes);
 BENCHMARK(BM_PrintPage)->Apply(Sizes);
 
 } // namespace

@@ -9,14 +9,20 @@
 #include "classdiagram/umlDiagClass.h"
 #include "classdiagram/umlRelations.h"
 
+// Where the generated classes go: so many to a row, their top left corners so many pixels apart.
+struct benchGrid {
+    int columns = 100;
+    int pitch = 200;
+};
+
 // n classes on a grid, each with five attributes and five operations of one parameter, and n
 // associations joining each class to the next.
-inline void benchGenerateClassDiagram(umlDiagClass& doc, int n) {
+inline void benchGenerateClassDiagram(umlDiagClass& doc, int n, benchGrid grid = {}) {
     std::vector<umlClass*> classes;
     for (int i = 0; i < n; ++i) {
         auto* c = new umlClass;
         c->name = "Class" + std::to_string(i);
-        const wxPoint topLeft(200 * (i % 100), 200 * (i / 100));
+        const wxPoint topLeft(grid.pitch * (i % grid.columns), grid.pitch * (i / grid.columns));
         c->SetRect(topLeft, topLeft + wxPoint(120, 110));
         umlAttributeList attributes;
         umlOperationList operations;

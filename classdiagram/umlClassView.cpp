@@ -27,7 +27,10 @@ void DrawMemberLine(const umlClassLine& line, wxFont& font, bool underlined, boo
     dc->SetFont(font);
     const wxString text = myToGui(line.text);
     dc->DrawText(text, x, y);
-    const int textWidth = dc->GetTextExtent(text).x;
+    // Measured in the member's font, only where a constraint follows on the line: measuring
+    // costs as much as drawing.
+    const int textWidth =
+        line.constraintText.empty() || line.wrapped ? 0 : dc->GetTextExtent(text).x;
     font.SetUnderlined(false);
     font.SetStyle(wxFONTSTYLE_NORMAL);
     dc->SetFont(font);

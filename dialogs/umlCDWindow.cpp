@@ -279,7 +279,7 @@ void umlCDWindow::OnExportHtml(wxCommandEvent&) {
     int error = 0;
     {
         wxBusyCursor busy;
-        const wxBitmap picture = RenderDiagram();
+        const wxImage picture = RenderImage();
         // The picture keeps the page's whole name: shop.htm gets shop.htm.jpg beside it.
         const wxString picturePath = page.Contains(".jpg") ? page : page + ".jpg";
         if (!SavePicture(picture, picturePath, true)) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/list.h>
 #include <wx/window.h>
 
@@ -16,6 +17,7 @@ class myDrawable;
 class myLoBase;
 class umlBaseCanvas;
 class umlBaseWindowPrintout;
+class wxDC;
 class wxFont;
 class wxMemoryDC;
 class wxMenu;
@@ -113,6 +115,9 @@ public:
     bool CheckPictureSize();
     wxBitmap RenderDiagram();
     wxBitmap RenderSnapshot();
+    // The picture a file is written from, drawn straight into the image's memory: the diagram's
+    // or, with the snapshot flag, the visible area's, turned with the rotated flag.
+    wxImage RenderImage();
 
     // The main frame's title for this window's document.
     std::string BuildTitle();
@@ -220,8 +225,12 @@ protected:
         bool onlySelected = false;
     };
     PictureLayout LayOutDiagramPicture() const;
-    // The document drawn for export into a white picture of the size, rotated when asked.
-    wxBitmap RenderPicture(const wxSize& size, const wxPoint& origin, bool onlySelected);
+    // The layout of the diagram's picture, or of the visible drawing area's; false when there is
+    // no picture, or the diagram's would be too large.
+    bool LayOutPicture(bool ofView, PictureLayout* layout) const;
+    // The document drawn for export onto a DC that holds a white picture of the layout's size.
+    void DrawPicture(wxDC& dc, const PictureLayout& layout);
+    wxBitmap RenderPicture(const PictureLayout& layout);
     void CopyImageToClipboard();
     // The name an export offers: the document's file name without its extension, empty for a
     // document never saved.
@@ -230,7 +239,7 @@ protected:
     void ExportPicture(bool jpeg);
     // Encodes the picture and writes it through a temporary file; false when either fails, and
     // an old file of that name stays whole.
-    static bool SavePicture(const wxBitmap& picture, const wxString& path, bool jpeg);
+    static bool SavePicture(const wxImage& image, const wxString& path, bool jpeg);
     void ExportFlagged(bool jpeg, bool isSnapshot, bool isRotated);
 
     // The end of every CreateNode and CreateLink that had a tool armed: the tool is spent on the

@@ -13,7 +13,6 @@
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/rawbmp.h>
 #include <wx/scrolwin.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
@@ -24,6 +23,7 @@
 #include "framework/umlGlobals.h"
 #include "windows/umlAskFileToWrite.h"
 #include "windows/umlBaseWindow.h"
+#include "windows/umlPictureImage.h"
 #include "windows/umlPrompt.h"
 
 namespace {
@@ -40,25 +40,6 @@ double PictureSide(double extent, int margin) {
 bool PictureFits(double width, double height) {
     return width <= kMaxPictureSide && height <= kMaxPictureSide &&
            width * height <= kMaxPicturePixels;
-}
-
-// The picture's pixels as an image, valid while the picture lives unchanged. Where the bitmap
-// keeps its rows as an image does (three bytes a pixel, red first, no padding between rows),
-// the image uses them in place: a whole diagram's picture runs to hundreds of megabytes, and
-// touching that much fresh memory for a copy costs more than the encoding.
-wxImage PictureImage(const wxBitmap& picture) {
-    using Format = wxNativePixelFormat;
-    constexpr bool imageLayout =
-        Format::SizePixel == 3 && Format::RED == 0 && Format::GREEN == 1 && Format::BLUE == 2;
-    if (imageLayout && !picture.GetMask()) {
-        // Reading the rows may change how the bitmap holds them, never what they show.
-        wxBitmap shared(picture);
-        wxNativePixelData data(shared);
-        if (data && data.GetRowStride() == 3 * data.GetWidth())
-            return wxImage(data.GetWidth(), data.GetHeight(),
-                           static_cast<unsigned char*>(data.GetPixels().m_ptr), true);
-    }
-    return picture.ConvertToImage();
 }
 
 } // namespace
@@ -90,44 +71,70 @@ bool umlBaseWindow::CheckPictureSize() {
     return false;
 }
 
-wxBitmap umlBaseWindow::RenderDiagram() {
+bool umlBaseWindow::LayOutPicture(bool ofView, PictureLayout* layout) const {
     if (!document || !clientDC)
-        return wxBitmap();
-    const PictureLayout layout = LayOutDiagramPicture();
-    if (!PictureFits(layout.width, layout.height))
-        return wxBitmap();
-    return RenderPicture(wxSize(int(layout.width), int(layout.height)), layout.origin,
-                         layout.onlySelected);
+        return false;
+    if (!ofView) {
+        *layout = LayOutDiagramPicture();
+        return PictureFits(layout->width, layout->height);
+    }
+    if (!panel)
+        return false;
+    const wxSize client = panel->GetClientSize();
+    *layout = PictureLayout();
+    layout->width = std::max(1, client.x);
+    layout->height = std::max(1, client.y);
+    return true;
+}
+
+wxBitmap umlBaseWindow::RenderDiagram() {
+    PictureLayout layout;
+    return LayOutPicture(false, &layout) ? RenderPicture(layout) : wxBitmap();
 }
 
 wxBitmap umlBaseWindow::RenderSnapshot() {
-    if (!document || !clientDC || !panel)
-        return wxBitmap();
-    const wxSize client = panel->GetClientSize();
-    return RenderPicture(wxSize(std::max(1, client.x), std::max(1, client.y)), wxPoint(0, 0),
-                         false);
+    PictureLayout layout;
+    return LayOutPicture(true, &layout) ? RenderPicture(layout) : wxBitmap();
 }
 
-wxBitmap umlBaseWindow::RenderPicture(const wxSize& size, const wxPoint& origin,
-                                      bool onlySelected) {
-    wxBitmap picture(size.x, size.y, wxDisplayDepth());
-    {
-        wxMemoryDC dc(picture);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetDeviceOrigin(origin.x, origin.y);
-        double sx, sy;
-        clientDC->GetUserScale(&sx, &sy);
-        dc.SetUserScale(sx, sy);
-        // What runs down to the bottom of the drawing ends at the picture's bottom edge.
-        myDrawingScope picturing(&dc, size.y - origin.y);
-        if (resetDCHook)
-            resetDCHook();
-        document->DrawForExport(onlySelected);
-    }
-    if (rotated)
-        return wxBitmap(PictureImage(picture).Rotate90(false), wxDisplayDepth());
+void umlBaseWindow::DrawPicture(wxDC& dc, const PictureLayout& layout) {
+    dc.SetDeviceOrigin(layout.origin.x, layout.origin.y);
+    double sx, sy;
+    clientDC->GetUserScale(&sx, &sy);
+    dc.SetUserScale(sx, sy);
+    // What runs down to the bottom of the drawing ends at the picture's bottom edge.
+    myDrawingScope picturing(&dc, int(layout.height) - layout.origin.y);
+    if (resetDCHook)
+        resetDCHook();
+    document->DrawForExport(layout.onlySelected);
+}
+
+wxBitmap umlBaseWindow::RenderPicture(const PictureLayout& layout) {
+    wxBitmap picture(int(layout.width), int(layout.height), wxDisplayDepth());
+    wxMemoryDC dc(picture);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    DrawPicture(dc, layout);
+    dc.SelectObject(wxNullBitmap);
     return picture;
+}
+
+wxImage umlBaseWindow::RenderImage() {
+    PictureLayout layout;
+    if (!LayOutPicture(snapshot, &layout))
+        return wxImage();
+    wxImage image;
+    if (wxDisplayDepth() == 32) {
+        // A bitmap of the screen's depth 32 has an alpha channel, which its pictures keep.
+        image = RenderPicture(layout).ConvertToImage();
+    } else {
+        umlPictureImage picture(wxSize(int(layout.width), int(layout.height)));
+        if (!picture.IsOk())
+            return wxImage();
+        DrawPicture(picture.DC(), layout);
+        image = picture.TakeImage();
+    }
+    return rotated && image.IsOk() ? image.Rotate90(false) : image;
 }
 
 void umlBaseWindow::CopyImageToClipboard() {
@@ -151,7 +158,7 @@ wxString umlBaseWindow::ExportName() const {
 void umlBaseWindow::ExportPicture(bool jpeg) {
     if (!document || (!snapshot && !CheckPictureSize()))
         return;
-    const wxBitmap picture = snapshot ? RenderSnapshot() : RenderDiagram();
+    const wxImage picture = RenderImage();
     const wxString extension = jpeg ? "jpg" : "bmp";
     umlFileQuestion question;
     question.message = snapshot ? "Export Window Snapshot" : "Export Diagram Image";
@@ -175,14 +182,13 @@ void umlBaseWindow::ExportPicture(bool jpeg) {
         umlTellNotSaved(path, error, this);
 }
 
-bool umlBaseWindow::SavePicture(const wxBitmap& picture, const wxString& path, bool jpeg) {
+bool umlBaseWindow::SavePicture(const wxImage& image, const wxString& path, bool jpeg) {
     wxLogNull quiet;
-    if (!picture.IsOk()) {
+    if (!image.IsOk()) {
         // A picture is missing only for want of memory.
         errno = ENOMEM;
         return false;
     }
-    const wxImage image = PictureImage(picture);
     // Encoded straight into the file: a bitmap file is as large as the picture itself.
     return mySaveFileSafely(std::string(path.fn_str()), [&image, jpeg](FILE* file) {
         wxFFile opened(file);

@@ -7,6 +7,7 @@
 #include <wx/scrolwin.h>
 
 #include "classdiagram/umlRect.h"
+#include "classdiagram/umlText.h"
 #include "support/modalScript.h"
 #include "windowFixture.h"
 #include "windows/umlWindowIds.h"
@@ -100,6 +101,11 @@ TEST_F(umlBaseWindowExportTest, TheWrittenFileHoldsThePicturesPixels) {
     umlClass* filled = AddClass(60, 80);
     filled->SetRect(wxPoint(20, 80), wxPoint(180, 200));
     const wxRect r = Bounds(filled);
+    // A text of several lines goes to the toolkit whole, which spaces each line by its own
+    // glyphs (the second has one of another font).
+    umlText* text = window->Diagram()->AddText(wxPoint(90, 100));
+    text->description = "two\n\xe4\xb8\xad lines";
+    text->RecalcSize();
     struct Row {
         int command;
         const char* extension;
