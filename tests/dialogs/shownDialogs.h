@@ -89,7 +89,7 @@ inline std::string ToolkitComplaints(const std::string& text) {
 inline std::string DeadKeyboardStops(wxWindow* window) {
     std::string dead;
     for (wxWindow* child : window->GetChildren()) {
-        if (wxDynamicCast(child, wxPanel) && child->CanAcceptFocusFromKeyboard()) {
+        if (dynamic_cast<wxPanel*>(child) && child->CanAcceptFocusFromKeyboard()) {
             bool controlInside = false;
             for (wxWindow* inner : child->GetChildren())
                 controlInside = controlInside || inner->CanAcceptFocusFromKeyboard();
