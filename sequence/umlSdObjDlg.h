@@ -1,22 +1,16 @@
 #ifndef UMLSDOBJDLG_H
 #define UMLSDOBJDLG_H
 
-#include "dialogs/umlElementDlg.h"
+#include "dialogs/umlObjectDlg.h"
 #include "sequence/layout/WxgUmlSdObjDlg.h"
+#include "sequence/umlSdObject.h"
 
-class umlSdObject;
-
-// Edits an object's name and class name. An object name cannot be emptied: an empty or blank
-// answer keeps the old name. The class name may be emptied.
-class umlSdObjDlg : public umlElementDlg<WxgUmlSdObjDlg, umlSdObject> {
+// Edits an object's name and class name; the preview joins them with " : ", the colon always.
+class umlSdObjDlg : public umlObjectDlg<WxgUmlSdObjDlg, umlSdObject> {
 public:
     umlSdObjDlg(wxWindow* parent, bool resizeable, bool resetSize);
 
 private:
-    void Load() override;
-    void Save() override;
-    void Lock(bool readOnly) override;
-
     wxDECLARE_EVENT_TABLE();
 };
 

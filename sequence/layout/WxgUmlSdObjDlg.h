@@ -1,30 +1,12 @@
 #ifndef WXGUMLSDOBJDLG_H
 #define WXGUMLSDOBJDLG_H
 
-#include <wx/button.h>
-#include <wx/dialog.h>
-#include <wx/panel.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
+#include "dialogs/layout/WxgObjectDlg.h"
 
-// The layout of the object dialog: "object : class" in bold above the object name and the class
-// name beside their captions, then OK and Cancel at the bottom.
-class WxgUmlSdObjDlg : public wxDialog {
+// The layout of the object dialog of sequence diagrams.
+class WxgUmlSdObjDlg : public WxgObjectDlg {
 public:
-    WxgUmlSdObjDlg(wxWindow* parent, int id, const wxString& title,
-                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                   long style = wxDEFAULT_DIALOG_STYLE);
-
-    wxStaticText* previewLabel;
-    wxTextCtrl* objectNameText;
-    wxTextCtrl* classNameText;
-    wxPanel* blankPanel;
-    wxButton* okButton;
-    wxButton* cancelButton;
-
-private:
-    void SetProperties();
-    void DoLayout();
+    using WxgObjectDlg::WxgObjectDlg;
 };
 
 #endif

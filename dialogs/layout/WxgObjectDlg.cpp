@@ -1,11 +1,11 @@
-#include "sequence/layout/WxgUmlSdObjDlg.h"
+#include "dialogs/layout/WxgObjectDlg.h"
 
 #include <wx/sizer.h>
 
 #include "dialogs/layout/WxgLayoutParts.h"
 
-WxgUmlSdObjDlg::WxgUmlSdObjDlg(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
-                               const wxSize& size, long style)
+WxgObjectDlg::WxgObjectDlg(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
+                           const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style, "dialog") {
     previewLabel = new wxStaticText(this, wxID_ANY, "object:class", wxDefaultPosition,
                                     wxDefaultSize, 0, "staticText");
@@ -22,7 +22,7 @@ WxgUmlSdObjDlg::WxgUmlSdObjDlg(wxWindow* parent, int id, const wxString& title, 
     DoLayout();
 }
 
-void WxgUmlSdObjDlg::SetProperties() {
+void WxgObjectDlg::SetProperties() {
     SetTitle("Object Definition");
     WxgSetIcon(this, "obj");
     SetSize(wxSize(300, 180));
@@ -30,7 +30,7 @@ void WxgUmlSdObjDlg::SetProperties() {
     okButton->SetDefault();
 }
 
-void WxgUmlSdObjDlg::DoLayout() {
+void WxgObjectDlg::DoLayout() {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(previewLabel, 0, wxTOP | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, 5);
     top->Add(WxgCaptionedInputs(this, {"Object Name", "Class Name"}, 5,
