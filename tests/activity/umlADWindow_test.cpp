@@ -76,17 +76,6 @@ public:
         return found;
     }
 
-    void Drag(wxPoint from, wxPoint to) {
-        Press(from.x, from.y);
-        DragTo((from.x + to.x) / 2, (from.y + to.y) / 2);
-        DragTo(to.x, to.y);
-        Release(to.x, to.y);
-    }
-    void DoubleClick(wxPoint p) {
-        Click(p.x, p.y);
-        Mouse(wxEVT_LEFT_DCLICK, p.x, p.y);
-    }
-
     // Notes, texts and frames of every kind draw with the class diagrams' pens, which the
     // program's class-diagram window (always made first) sets up.
     CdCanvas classStyle;

@@ -97,13 +97,6 @@ public:
     }
     void PressAt(const wxPoint& p, bool shift = false) { Press(p.x, p.y, shift); }
     void ClickAt(const wxPoint& p, bool shift = false) { Click(p.x, p.y, shift); }
-    // A press, two drag steps and the release.
-    void Drag(const wxPoint& from, const wxPoint& to) {
-        PressAt(from);
-        DragTo((from.x + to.x) / 2, (from.y + to.y) / 2);
-        DragTo(to.x, to.y);
-        Release(to.x, to.y);
-    }
 
     umlSdObject* a = nullptr;
     umlSdObject* b = nullptr;

@@ -56,19 +56,6 @@ public:
 
     umlDiagState* Diagram() { return window->Diagram(); }
 
-    void Drag(wxPoint from, wxPoint to) {
-        Press(from.x, from.y);
-        DragTo((from.x + to.x) / 2, (from.y + to.y) / 2);
-        DragTo(to.x, to.y);
-        Release(to.x, to.y);
-    }
-
-    void DoubleClick(wxPoint at) {
-        Click(at.x, at.y);
-        Mouse(wxEVT_LEFT_DCLICK, at.x, at.y);
-        Release(at.x, at.y);
-    }
-
     static int TypeOf(myDrawable* element) {
         umlSsObj* object = umlToSsObj(element);
         return object ? object->type : 0;

@@ -61,17 +61,6 @@ protected:
 
     umlDiagUseCase* Diagram() { return static_cast<umlDiagUseCase*>(window->GetDocument()); }
 
-    void Drag(wxPoint from, wxPoint to) {
-        Press(from.x, from.y);
-        DragTo((from.x + to.x) / 2, (from.y + to.y) / 2);
-        DragTo(to.x, to.y);
-        Release(to.x, to.y);
-    }
-    void DoubleClick(wxPoint p) {
-        Click(p.x, p.y);
-        Mouse(wxEVT_LEFT_DCLICK, p.x, p.y);
-    }
-
     myDrawable* Last() {
         myDrawable* last = nullptr;
         for (myDrawable* object : Diagram()->GetObjects())

@@ -74,6 +74,19 @@ public:
         Press(x, y, shift);
         Release(x, y);
     }
+    // A press, two drag steps and the release.
+    void Drag(wxPoint from, wxPoint to) {
+        Press(from.x, from.y);
+        DragTo((from.x + to.x) / 2, (from.y + to.y) / 2);
+        DragTo(to.x, to.y);
+        Release(to.x, to.y);
+    }
+    // A click, then the second press as the toolkit reports it and its release.
+    void DoubleClick(wxPoint at) {
+        Click(at.x, at.y);
+        Mouse(wxEVT_LEFT_DCLICK, at.x, at.y);
+        Release(at.x, at.y);
+    }
     void RightClick(int x, int y) {
         Mouse(wxEVT_RIGHT_DOWN, x, y);
         Mouse(wxEVT_RIGHT_UP, x, y);
