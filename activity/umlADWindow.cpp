@@ -38,22 +38,6 @@ const umlPaletteTool kPalette[] = {
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(umlADWindow, umlBaseWindow)
-    EVT_MENU(umlADWindow::ID_TOOL_START, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_END, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_ACTION, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_TRANSITION, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_FORKJOIN, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_SWIMLANE, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_OBJECT, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_BRANCH, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_OBJLINK, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_NOTE, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_NOTELINK, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_TEXT, umlADWindow::OnPaletteTool)
-    EVT_MENU(umlADWindow::ID_TOOL_RECT, umlADWindow::OnPaletteTool)
-wxEND_EVENT_TABLE()
-
 umlADWindow::umlADWindow(wxWindow* parent) : umlBaseWindow(parent) {
     kindName = "Activity Diagram";
     fileExtension = "kad";

@@ -48,8 +48,6 @@ private:
     umlAdTransDlg* transDlg = nullptr;
     umlAdObjDlg* objDlg = nullptr;
     umlNoteDlg* noteDlg = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 #endif

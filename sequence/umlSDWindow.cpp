@@ -33,10 +33,6 @@ const umlPaletteTool kPalette[] = {
 
 wxBEGIN_EVENT_TABLE(umlSDWindow, umlBaseWindow)
     EVT_MENU(ID_FORCE_TIME_SYNC, umlSDWindow::OnForceTimeSync)
-    EVT_MENU(ID_TOOL_SD_OBJECT, umlSDWindow::OnPaletteTool)
-    EVT_MENU(ID_TOOL_SD_MESSAGE, umlSDWindow::OnPaletteTool)
-    EVT_MENU(ID_TOOL_SD_NOTE, umlSDWindow::OnPaletteTool)
-    EVT_MENU(ID_TOOL_SD_TEXT, umlSDWindow::OnPaletteTool)
 wxEND_EVENT_TABLE()
 
 umlSDWindow::umlSDWindow(wxWindow* parent) : umlBaseWindow(parent) {

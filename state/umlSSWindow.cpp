@@ -32,17 +32,6 @@ const umlPaletteTool kPalette[] = {
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(umlSSWindow, umlBaseWindow)
-    EVT_MENU(umlSSWindow::ID_TOOL_START, umlSSWindow::OnPaletteTool)
-    EVT_MENU(umlSSWindow::ID_TOOL_END, umlSSWindow::OnPaletteTool)
-    EVT_MENU(umlSSWindow::ID_TOOL_STATE, umlSSWindow::OnPaletteTool)
-    EVT_MENU(umlSSWindow::ID_TOOL_TRANSITION, umlSSWindow::OnPaletteTool)
-    EVT_MENU(umlSSWindow::ID_TOOL_NOTE, umlSSWindow::OnPaletteTool)
-    EVT_MENU(umlSSWindow::ID_TOOL_NOTELINK, umlSSWindow::OnPaletteTool)
-    EVT_MENU(umlSSWindow::ID_TOOL_TEXT, umlSSWindow::OnPaletteTool)
-    EVT_MENU(umlSSWindow::ID_TOOL_RECT, umlSSWindow::OnPaletteTool)
-wxEND_EVENT_TABLE()
-
 umlSSWindow::umlSSWindow(wxWindow* parent) : umlBaseWindow(parent) {
     kindName = "State Diagram";
     fileExtension = "kss";

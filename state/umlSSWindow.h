@@ -39,8 +39,6 @@ private:
     umlSsStateDlg* stateDlg = nullptr;
     umlSsTransDlg* transDlg = nullptr;
     umlNoteDlg* noteDlg = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 #endif

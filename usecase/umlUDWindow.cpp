@@ -34,19 +34,6 @@ const umlPaletteTool kPalette[] = {
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(umlUDWindow, umlBaseWindow)
-    EVT_MENU(ID_UD_TOOL_ACTOR, umlUDWindow::OnPaletteTool)
-    EVT_MENU(ID_UD_TOOL_ACTOR_SYS, umlUDWindow::OnPaletteTool)
-    EVT_MENU(ID_UD_TOOL_USE_CASE, umlUDWindow::OnPaletteTool)
-    EVT_MENU(ID_UD_TOOL_USE_CASE_LINK, umlUDWindow::OnPaletteTool)
-    EVT_MENU(ID_UD_TOOL_USE_CASE_REL, umlUDWindow::OnPaletteTool)
-    EVT_MENU(ID_UD_TOOL_GEN, umlUDWindow::OnPaletteTool)
-    EVT_MENU(ID_UD_TOOL_NOTE, umlUDWindow::OnPaletteTool)
-    EVT_MENU(ID_UD_TOOL_NOTELINK, umlUDWindow::OnPaletteTool)
-    EVT_MENU(ID_UD_TOOL_TEXT, umlUDWindow::OnPaletteTool)
-    EVT_MENU(ID_UD_TOOL_RECT, umlUDWindow::OnPaletteTool)
-wxEND_EVENT_TABLE()
-
 umlUDWindow::umlUDWindow(wxWindow* parent) : umlBaseWindow(parent) {
     kindName = "Use Case Diagram";
     fileExtension = "kud";

@@ -46,8 +46,6 @@ private:
     umlUdUcRelDlg* relDlg = nullptr;
     umlUdUcLinkDlg* linkDlg = nullptr;
     umlNoteDlg* noteDlg = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 #endif

@@ -120,12 +120,15 @@ void umlBaseWindow::BuildToolBar() {
     if (palette.empty())
         return;
     toolBar->AddSeparator();
+    // The table is the palette's one description: each of its tools is routed here too.
     for (const umlPaletteTool& entry : palette) {
-        if (entry.id == 0)
+        if (entry.id == 0) {
             toolBar->AddSeparator();
-        else
-            toolBar->AddTool(entry.id, "", gImages.Get(entry.bitmap), wxNullBitmap, wxITEM_CHECK,
-                             entry.tip);
+            continue;
+        }
+        toolBar->AddTool(entry.id, "", gImages.Get(entry.bitmap), wxNullBitmap, wxITEM_CHECK,
+                         entry.tip);
+        Bind(wxEVT_MENU, &umlBaseWindow::OnPaletteTool, this, entry.id);
     }
 }
 
