@@ -7,6 +7,7 @@
 #include <wx/imaglist.h>
 #include <wx/treectrl.h>
 
+#include "framework/mySafeFile.h"
 #include "windows/umlWindowHost.h"
 #include "windows/umlWindowIds.h"
 
@@ -71,8 +72,8 @@ public:
     UmlDiagram* GetCurrentDocument() override;
     void DeleteAllDocuments();
 
-    // Opens a diagram file into the window of its kind (or a project file); a path of no kind
-    // opens nothing.
+    // Opens a diagram file into the window of its kind (or a project file), or shows the
+    // document where the file is open already; the user is told when it cannot be opened.
     void OpenFile(const std::string& path);
     // Asks about every modified listed document, then the project; false when cancelled.
     bool AskSaveAll();
@@ -81,7 +82,8 @@ public:
     std::string GetProjectName() override;
     // Asks to save a modified project; true without one.
     bool AskSaveProject();
-    // Opens a project file and each of its diagrams; an unreadable file leaves no project.
+    // Opens a project file and each of its diagrams; an unreadable file leaves no project. The
+    // user is told once about the project file or its diagrams that could not be opened.
     void OpenProject(const std::string& path);
     bool SaveProjectAs();
     umlProject* GetProject() const { return project; }
@@ -102,6 +104,16 @@ private:
     void BuildStatusBar();
     void BuildTree();
     void OpenCommandLineFile();
+    // Opens a diagram file as OpenFile does, but leaves the telling to the caller: the reason
+    // it could not be opened, or none.
+    myReadFailure OpenDiagram(const std::string& path);
+    // Shows the listed document of that file, however the path is spelled; false when none is.
+    bool ShowOpenDocument(const std::string& path);
+    // Why a diagram file could not be opened, in plain words.
+    wxString WhyNotOpened(const std::string& path, const myReadFailure& failure);
+    // Saves the project under its own name, or asks for one: when its file cannot be written,
+    // the user is told which file and why first.
+    bool SaveProject();
     // Puts another diagram window into the right pane, with a fresh document, when it is not
     // the current one already.
     void SwitchToWindow(umlBaseWindow* window);

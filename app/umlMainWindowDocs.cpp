@@ -1,5 +1,7 @@
 // The main frame's document tree, the switching between documents and windows, and the
 // commands that concern more than the shown document.
+#include <cerrno>
+
 #include <wx/splitter.h>
 
 #include "app/umlFileKind.h"
@@ -8,6 +10,7 @@
 #include "framework/myTextConv.h"
 #include "windows/umlBaseWindow.h"
 #include "windows/umlPrompt.h"
+#include "windows/umlTellNotOpened.h"
 
 namespace {
 
@@ -198,11 +201,40 @@ void umlMainWindow::OpenFile(const std::string& path) {
             OpenProject(path);
         return;
     }
+    const myReadFailure failure = OpenDiagram(path);
+    if (failure.Failed())
+        umlTellNotOpened({myToGui(path), WhyNotOpened(path, failure)}, this);
+}
+
+myReadFailure umlMainWindow::OpenDiagram(const std::string& path) {
     umlBaseWindow* window = GetWindow(umlKindOfPath(path));
     if (!window)
-        return;
+        return {myReadFailure::notDocument};
+    // Two documents of one file would overwrite each other's changes when saved.
+    if (ShowOpenDocument(path))
+        return {};
     SwitchToWindow(window);
-    currentWindow->OpenFile(wxString(path.c_str(), *wxConvFileName));
+    return currentWindow->OpenFile(wxString(path.c_str(), *wxConvFileName));
+}
+
+bool umlMainWindow::ShowOpenDocument(const std::string& path) {
+    wxTreeItemId open;
+    ForEachListedItem([&](const wxTreeItemId& item, UmlDiagram* document) {
+        if (!mySameFile(document->GetFileName(), path))
+            return true;
+        open = item;
+        return false;
+    });
+    if (!open.IsOk())
+        return false;
+    tree->SelectItem(open);
+    tree->EnsureVisible(open);
+    return true;
+}
+
+wxString umlMainWindow::WhyNotOpened(const std::string& path, const myReadFailure& failure) {
+    const umlBaseWindow* window = GetWindow(umlKindOfPath(path));
+    return umlWhyNotOpened(failure, window ? myToGui(window->GetKindName()).Lower() : "diagram");
 }
 
 void umlMainWindow::OnCloseAll(wxCommandEvent&) {
@@ -232,8 +264,9 @@ void umlMainWindow::OnSaveAll(wxCommandEvent&) {
     ForEachListedItem([this](const wxTreeItemId& item, UmlDiagram* document) {
         if (document->Save())
             return true;
+        const int error = errno;
         tree->SelectItem(item);
-        return currentWindow->SaveAs();
+        return currentWindow->SaveElsewhere(error);
     });
 }
 

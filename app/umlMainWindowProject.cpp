@@ -1,5 +1,6 @@
 // The main frame's project commands: a project groups diagram files that open and close together.
 #include <cerrno>
+#include <vector>
 
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -13,6 +14,7 @@
 #include "windows/umlAskFileToWrite.h"
 #include "windows/umlBaseWindow.h"
 #include "windows/umlPrompt.h"
+#include "windows/umlTellNotOpened.h"
 
 std::string umlMainWindow::GetProjectName() {
     return project ? project->GetTitle() : std::string();
@@ -50,23 +52,43 @@ void umlMainWindow::OnProjectOpen(wxCommandEvent&) {
 void umlMainWindow::OpenProject(const std::string& path) {
     delete project;
     project = new umlProject;
-    if (!project->Load(path.c_str())) {
+    const bool loaded = project->Load(path.c_str());
+    if (project->GetLoadFailure().Failed())
+        umlTellNotOpened({myToGui(path), umlWhyNotOpened(project->GetLoadFailure(), "project")},
+                         this);
+    if (!loaded) {
         delete project;
         project = nullptr;
         return;
     }
     const std::list<std::string> members = project->GetDiagrams();
+    std::vector<umlNotOpened> failed;
     for (const std::string& member : members) {
         currentWindow->DetachDocument();
         currentWindow->AttachDocument(nullptr);
         ListDocument(nullptr);
-        OpenFile(member);
+        const myReadFailure failure = OpenDiagram(member);
+        if (failure.Failed())
+            failed.push_back({myToGui(member), WhyNotOpened(member, failure)});
     }
+    if (!failed.empty())
+        umlTellNotOpened("These diagrams of the project " + myToGui(project->GetTitle()) +
+                             " could not be opened:",
+                         failed, this);
 }
 
 void umlMainWindow::OnProjectSave(wxCommandEvent&) {
-    if (project && !project->Save())
-        SaveProjectAs();
+    if (project)
+        SaveProject();
+}
+
+bool umlMainWindow::SaveProject() {
+    if (project->Save())
+        return true;
+    // A project never saved has no file to tell about: a name is simply asked for.
+    if (!project->GetFileName().empty())
+        umlTellNotSaved(myToGui(project->GetFileName()), errno, this);
+    return SaveProjectAs();
 }
 
 void umlMainWindow::OnProjectSaveAs(wxCommandEvent&) {
@@ -101,9 +123,7 @@ bool umlMainWindow::AskSaveProject() {
                      wxYES_NO | wxCANCEL | wxICON_QUESTION);
     if (answer == wxCANCEL)
         return false;
-    if (answer == wxNO || project->Save())
-        return true;
-    return SaveProjectAs();
+    return answer == wxNO || SaveProject();
 }
 
 void umlMainWindow::OnProjectClose(wxCommandEvent&) {

@@ -143,9 +143,12 @@ bool umlProject::Load(const char* path) {
     if (!path || !*path)
         return false;
     std::string bytes;
-    // A file that cannot be read reads as an empty one, which is no project.
-    if (!myReadFileBytes(path, &bytes))
-        bytes.clear();
+    myReadFailure failure;
+    if (!myReadFileBytes(path, &bytes, &failure)) {
+        ReadContent(path, std::string());
+        loadFailure = failure;
+        return false;
+    }
     return ReadContent(path, bytes);
 }
 
@@ -154,16 +157,25 @@ bool umlProject::ReadContent(const std::string& path, const std::string& bytes) 
     title.clear();
     diagrams.clear();
     modified = false;
+    loadFailure = {};
+    if (!myLooksLikeXml(bytes)) {
+        loadFailure.reason = bytes.empty() ? myReadFailure::empty : myReadFailure::notDocument;
+        return false;
+    }
+    loadFailure.reason = myReadFailure::damaged;
     if (myXmlNestsDeeperThan(bytes, kMaxProjectDepth))
         return false;
     TiXmlDocument document;
     document.Parse(bytes.c_str(), nullptr, TIXML_ENCODING_LEGACY);
     if (document.Error())
         return false;
+    loadFailure = {};
     const TiXmlElement* project = document.FirstChildElement("project");
     // Another program's XML reads as an empty project that must never be saved over it.
-    if (!project)
+    if (!project) {
         fileName.clear();
+        loadFailure.reason = myReadFailure::notDocument;
+    }
     if (project)
         ReadExactText(project->FirstChildElement("title"), &title);
     const std::string folder = umlFileDir(fileName);

@@ -4,6 +4,8 @@
 #include <list>
 #include <string>
 
+#include "framework/mySafeFile.h"
+
 class TiXmlDocument;
 class myDrawableContainer;
 
@@ -28,6 +30,7 @@ public:
     // Reads a project file. A member in the project's own folder is stored as its bare name and
     // completed with that folder; entries without a diagram extension are dropped. A well-formed
     // file without a project in it loads as an empty project without a file name.
+    // GetLoadFailure tells why a file gave no project of its own.
     bool Load(const char* path);
     // Reads a project file's bytes as Load reads them from the file at path, whose folder
     // completes the bare member names.
@@ -35,6 +38,7 @@ public:
     // The bytes Save writes: every member and the title read back byte for byte.
     std::string Content() const;
 
+    const myReadFailure& GetLoadFailure() const { return loadFailure; }
     bool IsModified() const { return modified; }
     const std::string& GetTitle() const { return title; }
     const std::string& GetFileName() const { return fileName; }
@@ -48,6 +52,7 @@ private:
     std::string title;
     std::string fileName;
     std::list<std::string> diagrams;
+    myReadFailure loadFailure;
 };
 
 #endif

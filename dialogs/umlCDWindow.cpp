@@ -302,10 +302,11 @@ void umlCDWindow::AttachDocument(UmlDiagram* attached) {
         LoadDiagramValues();
 }
 
-void umlCDWindow::OpenFile(const wxString& path) {
-    umlBaseWindow::OpenFile(path);
-    if (!static_cast<umlDiagClass*>(document)->valuesFileName.empty())
+myReadFailure umlCDWindow::OpenFile(const wxString& path) {
+    const myReadFailure failure = umlBaseWindow::OpenFile(path);
+    if (!failure.Failed() && !static_cast<umlDiagClass*>(document)->valuesFileName.empty())
         LoadDiagramValues();
+    return failure;
 }
 
 void umlCDWindow::LoadDiagramValues() {

@@ -49,7 +49,7 @@ public:
     explicit umlCDWindow(wxWindow* parent);
 
     void AttachDocument(UmlDiagram* document) override;
-    void OpenFile(const wxString& path) override;
+    myReadFailure OpenFile(const wxString& path) override;
     bool CreateLink(myDrawable** created) override;
     bool CreateNode(myDrawable** created) override;
     bool IsLinkTool() override;

@@ -20,18 +20,11 @@ namespace {
 
 const char* const kUntitled = "Untitled";
 
+// The start of the old text form's title line.
+constexpr std::string_view kLegacySignature = "Title:";
+
 // Far beyond what any diagram needs; deeper input is damaged or hostile.
 const int kMaxXmlDepth = 256;
-
-// Where the content starts after an optional UTF-8 byte order mark.
-std::size_t ContentStart(std::string_view bytes) {
-    return bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-}
-
-bool LooksLikeXml(std::string_view bytes) {
-    const std::size_t first = bytes.find_first_not_of(" \t\r\n", ContentStart(bytes));
-    return first != std::string::npos && bytes[first] == '<';
-}
 
 // The bytes with each CR LF and each lone CR turned into LF, as TinyXML's file reading does.
 std::string WithLineFeeds(std::string_view bytes) {
@@ -79,22 +72,29 @@ bool myDrawableContainer::Save() {
 }
 
 bool myDrawableContainer::Load(const char* path) {
+    loadFailure = {};
     if (path && *path)
         fileName = path;
-    else if (fileName.empty())
+    else if (fileName.empty()) {
+        loadFailure = {myReadFailure::cannotRead, ENOENT};
         return false;
+    }
     objects.clear();
     const std::string name = fileName;
     myFileBytes bytes;
-    if (bytes.Read(name) && ReadText(bytes.View(), XmlReading::byRecord, &bytes))
+    bool read = bytes.Read(name);
+    if (read && ReadText(bytes.View(), XmlReading::byRecord, &bytes))
         return true;
     // The records were read in a way the scan of the text did not foresee, after their bytes
     // were given back: read it all again as one tree.
-    if (bytes.Released()) {
+    if (read && bytes.Released()) {
         fileName = name;
-        if (bytes.Read(name) && ReadText(bytes.View(), XmlReading::whole))
+        read = bytes.Read(name);
+        if (read && ReadText(bytes.View(), XmlReading::whole))
             return true;
     }
+    if (!read)
+        loadFailure = bytes.Failure();
     fileName.clear();
     return false;
 }
@@ -105,11 +105,20 @@ bool myDrawableContainer::ReadContent(const std::string& bytes, XmlReading readi
 
 bool myDrawableContainer::ReadText(std::string_view bytes, XmlReading reading, myFileBytes* file) {
     objects.clear();
-    if (!LooksLikeXml(bytes))
-        return ReadLegacyText(bytes);
+    loadFailure = {};
+    if (!myLooksLikeXml(bytes)) {
+        // Every file of the old text form begins with its title line; other bytes are no
+        // diagram, and reading them as one would let a Save replace them.
+        if (bytes.compare(0, kLegacySignature.size(), kLegacySignature) == 0)
+            return ReadLegacyText(bytes);
+        loadFailure.reason = bytes.empty() ? myReadFailure::empty : myReadFailure::notDocument;
+        return false;
+    }
+    // Whatever fails from here is XML that does not read as a diagram file.
+    loadFailure.reason = myReadFailure::damaged;
     // LoadFile would turn CR LF and lone CR into LF before parsing; do the same. Files written
     // here have none, so they are parsed in place.
-    const char* text = bytes.data() + ContentStart(bytes);
+    const char* text = bytes.data() + myXmlContentStart(bytes);
     std::string_view view(text, bytes.size() - (text - bytes.data()));
     std::string withLineFeeds;
     if (view.find('\r') != std::string_view::npos) {
@@ -140,6 +149,7 @@ bool myDrawableContainer::ReadText(std::string_view bytes, XmlReading reading, m
         // A record that did not read as the scan foresaw: what was read may not be the file's.
         objects.clear();
         title = oldTitle;
+        loadFailure.reason = myReadFailure::damaged;
         if (givesBack && file->Released())
             return false;
     }
@@ -174,8 +184,11 @@ bool myDrawableContainer::ReadXml(TiXmlDocument* document, myXmlRecordSource* re
         LoadXmlObjects(diagram, records ? *records : own);
     }
     // What it held was never shown, so a Save must not overwrite it.
-    if (!contentTaken)
+    loadFailure = {};
+    if (!contentTaken) {
         fileName.clear();
+        loadFailure.reason = diagram ? myReadFailure::otherKind : myReadFailure::notDocument;
+    }
     modified = false;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <wx/gdicmn.h>
 
 #include "framework/myDrawableList.h"
+#include "framework/mySafeFile.h"
 
 class TiXmlDocument;
 class TiXmlElement;
@@ -18,7 +19,6 @@ class myXmlRecordSource;
 // The document of one diagram: its objects in drawing order (later ones on top), its file name
 // and title, the modified and read-only flags, and the core of the diagram file. A diagram kind
 // supplies its file header and the reading of its elements.
-class myFileBytes;
 class myDrawableContainer {
 public:
     myDrawableContainer();
@@ -31,7 +31,9 @@ public:
     virtual bool SaveAs(const char* path);
     virtual bool Save();
     // Always starts from an empty document. A failed load leaves no file name behind, so that a
-    // later Save cannot overwrite the file that failed to load.
+    // later Save cannot overwrite the file that failed to load; GetLoadFailure tells why it
+    // failed. A file of another kind loads as an empty document, but keeps no file name either
+    // and counts as a failure there.
     virtual bool Load(const char* path);
     // Writes only when modified; the old file stays as it was when writing fails.
     virtual bool WriteFile();
@@ -91,10 +93,13 @@ public:
     enum class XmlReading { byRecord, whole };
 
     // Reads the content of a diagram file: XML when its first non-blank byte (after an
-    // optional UTF-8 byte order mark) is '<', otherwise the legacy text form. Malformed XML is a
-    // failure, not legacy text. Starts from an empty document.
+    // optional UTF-8 byte order mark) is '<', the legacy text form when it begins with that
+    // form's title line ("Title:"), and nothing else. Malformed XML is a failure, not legacy
+    // text. Starts from an empty document.
     bool ReadContent(const std::string& bytes, XmlReading reading = XmlReading::byRecord);
 
+    // Why the last Load or ReadContent did not give the file's document; none when it did.
+    const myReadFailure& GetLoadFailure() const { return loadFailure; }
     const std::string& GetFileName() const { return fileName; }
     const std::string& GetTitle() const { return title; }
     void SetTitle(const std::string& t) { title = t; }
@@ -119,6 +124,7 @@ private:
     bool ReadLegacyText(std::string_view bytes);
 
     bool contentTaken = false;
+    myReadFailure loadFailure;
 };
 
 #endif

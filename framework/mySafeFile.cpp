@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <stdio_ext.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -77,6 +76,47 @@ std::string TempPattern(const std::string& target) {
     return target.substr(0, name) + "." + target.substr(name) + ".XXXXXX";
 }
 
+// A file that exists and may not be written; errno then tells why. Nobody may write a file whose
+// mode grants writing to no one: the superuser could, but the user marked it read-only.
+bool IsWriteProtected(const std::string& target) {
+    struct stat st;
+    if (stat(target.c_str(), &st) != 0)
+        return false;
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return true;
+    if (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))
+        return false;
+    errno = EACCES;
+    return true;
+}
+
+// Opens a regular file for reading, or says why not. Nothing that is not a regular file is
+// opened, since opening a pipe or a device can block or act; a file swapped for one in between
+// is caught by the non-blocking open and the check after it.
+int OpenRegularFile(const std::string& path, myReadFailure* failure) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        *failure = {myReadFailure::cannotRead, errno};
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *failure = {myReadFailure::notRegular, 0, st.st_mode & S_IFMT};
+        return -1;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        *failure = {myReadFailure::cannotRead, errno};
+        return -1;
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *failure = {myReadFailure::notRegular, 0, st.st_mode & S_IFMT};
+        close(fd);
+        return -1;
+    }
+    *failure = {};
+    return fd;
+}
+
 // Removes the temporary file without losing the error that made the save fail.
 void Discard(const std::string& temp) {
     const int error = errno;
@@ -90,6 +130,8 @@ bool mySaveFileSafely(const std::string& path, const std::function<bool(FILE*)>&
     if (path.empty())
         return false;
     const std::string target = ResolveTarget(path);
+    if (IsWriteProtected(target))
+        return false;
     std::string temp = TempPattern(target);
     const int fd = mkstemp(temp.data());
     if (fd < 0)
@@ -119,21 +161,19 @@ bool myIsRegularFile(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool myReadFileBytes(const std::string& path, std::string* bytes) {
-    if (!myIsRegularFile(path))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0)
-        return false;
-    bytes->resize(static_cast<std::size_t>(size));
-    in.read(bytes->data(), size);
-    bytes->resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
+bool mySameFile(const std::string& a, const std::string& b) {
+    struct stat first, second;
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool myReadFileBytes(const std::string& path, std::string* bytes, myReadFailure* failure) {
+    myFileBytes file;
+    const bool read = file.Read(path);
+    if (failure)
+        *failure = file.Failure();
+    bytes->assign(file.View());
+    return read;
 }
 
 myFileBytes::~myFileBytes() {
@@ -149,11 +189,11 @@ void myFileBytes::Free() {
 
 bool myFileBytes::Read(const std::string& path) {
     Free();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path, &failure);
     if (fd < 0)
         return false;
     struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
+    bool ok = fstat(fd, &st) == 0 && st.st_size >= 0;
     const std::size_t want = ok ? static_cast<std::size_t>(st.st_size) : 0;
     if (ok) {
         data = MapRoom(want + 1);
@@ -171,9 +211,11 @@ bool myFileBytes::Read(const std::string& path) {
         }
         size += static_cast<std::size_t>(got);
     }
+    const int error = errno;
     close(fd);
     if (!ok) {
         Free();
+        failure = {myReadFailure::cannotRead, error ? error : EIO};
         return false;
     }
     data[size] = '\0';

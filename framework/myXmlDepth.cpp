@@ -69,3 +69,12 @@ bool myXmlNestsDeeperThan(std::string_view text, int limit) {
     }
     return false;
 }
+
+std::size_t myXmlContentStart(std::string_view bytes) {
+    return bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
+bool myLooksLikeXml(std::string_view bytes) {
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n", myXmlContentStart(bytes));
+    return first != std::string_view::npos && bytes[first] == '<';
+}

@@ -4,9 +4,10 @@
 
 #include "classdiagram/umlDiagClass.h"
 
-// The leading letter keeps every input on the legacy text path.
+// The title line's start keeps every input on the legacy text path; the reader skips it and
+// the input's first byte.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     umlDiagClass doc;
-    doc.ReadContent("L" + std::string(reinterpret_cast<const char*>(data), size));
+    doc.ReadContent("Title:" + std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -145,15 +145,29 @@ void umlBaseWindow::DetachDocument() {
     hidden.clear();
 }
 
-void umlBaseWindow::OpenFile(const wxString& path) {
-    if (!document->Load(path.fn_str()))
-        return;
+myReadFailure umlBaseWindow::OpenFile(const wxString& path) {
+    const bool loaded = document->Load(path.fn_str());
+    const myReadFailure failure = document->GetLoadFailure();
+    if (!loaded || failure.Failed()) {
+        // Nothing of the file is shown, under no name: a Save must not replace it.
+        DetachDocument();
+        AttachDocument(nullptr);
+        return failure;
+    }
     document->CreateViews();
     if (gWindowHost)
         gWindowHost->ListDocument(document);
     if (wxFrame* frame = umlHostFrame())
         frame->SetTitle(myToGui(BuildTitle()));
     UpdateScrollArea(true);
+    return failure;
+}
+
+bool umlBaseWindow::SaveElsewhere(int error) {
+    // A document never saved has no name to tell about: it is simply asked for.
+    if (!document->GetFileName().empty())
+        umlTellNotSaved(myToGui(document->GetFileName()), error, this);
+    return SaveAs();
 }
 
 bool umlBaseWindow::SaveAs() {
@@ -225,7 +239,7 @@ bool umlBaseWindow::AskSave() {
     if (answer == wxCANCEL)
         return false;
     if (answer == wxYES)
-        return document->Save() || SaveAs();
+        return document->Save() || SaveElsewhere(errno);
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include <wx/list.h>
 #include <wx/window.h>
 
+#include "framework/mySafeFile.h"
+
 class UmlDiagram;
 class myDrawable;
 class myLoBase;
@@ -48,10 +50,16 @@ public:
     // Documents.
     virtual void AttachDocument(UmlDiagram* document);
     virtual void DetachDocument();
-    virtual void OpenFile(const wxString& path);
+    // Loads the file into the shown document and lists it. When it does not give the file's
+    // document, the window shows a new, empty one instead and the reason is returned: the
+    // caller tells the user.
+    virtual myReadFailure OpenFile(const wxString& path);
     virtual void CreateControls();
     virtual void Shutdown();
     virtual bool SaveAs();
+    // After a save under the document's own name failed for the reason error (an errno value):
+    // tells the user which file and why, then asks for another name.
+    bool SaveElsewhere(int error);
     virtual void CloseDocument();
 
     // What each kind supplies.

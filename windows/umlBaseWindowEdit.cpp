@@ -1,4 +1,6 @@
 // Edit commands, popup menus and the tool bar of the diagram windows.
+#include <cerrno>
+
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -247,13 +249,13 @@ void umlBaseWindow::OnClose(wxCommandEvent&) {
     CloseDocument();
 }
 
-void umlBaseWindow::OnSave(wxCommandEvent& event) {
+void umlBaseWindow::OnSave(wxCommandEvent&) {
     if (!document)
         return;
     if (document->Save())
         UpdateSaveState();
-    else
-        OnSaveAs(event);
+    else if (SaveElsewhere(errno) && gWindowHost)
+        gWindowHost->ListDocument(document);
 }
 
 void umlBaseWindow::OnSaveAs(wxCommandEvent&) {

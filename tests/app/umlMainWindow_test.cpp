@@ -1,6 +1,8 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
 #include "resources/umlImages.h"
+#include "support/badFiles.h"
 #include "support/modalScript.h"
 #include "support/tempFiles.h"
 #include "windows/umlBaseCanvas.h"
@@ -323,25 +326,146 @@ TEST_F(umlMainWindowTest, MakesARelativeCommandLinePathAbsolute) {
     EXPECT_EQ(Shown()->GetFileName(), dir.File("shop.kcd"));
 }
 
-TEST_F(umlMainWindowTest, IgnoresShortUnknownOrSeveralArguments) {
+TEST_F(umlMainWindowTest, IgnoresShortOrSeveralArgumentsAndTellsAboutAFileOfNoKind) {
     struct Case {
         std::vector<std::string> args;
         std::vector<std::string> listed; // under Class, after start
+        std::string told;                // the message, if any
     };
     const std::string path = WriteClassDiagram(dir, "shop.kcd", "Shop");
+    const std::string notes = dir.Write("notes.txt", "Title: notes");
     const Case cases[] = {
-        {{"a.kc"}, {}},                  // four characters: nothing at all
-        {{dir.File("notes.txt")}, {}},   // no kind: nothing
-        {{dir.File("missing.kcd")}, {}}, // cannot be read: nothing listed
-        {{path, path}, {"Untitled"}},    // two arguments: a new diagram
+        {{"a.kc"}, {}, ""}, // four characters: nothing at all
+        {{notes}, {}, notes + " could not be opened:\nIt is not a diagram file."},
+        {{path, path}, {"Untitled"}, ""}, // two arguments: a new diagram
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
+        wxString message;
+        ModalScript script;
+        if (!c.told.empty())
+            script.AnswerMessage(&message, wxID_OK);
         Start(c.args);
+        EXPECT_EQ(message.utf8_string(), c.told);
         EXPECT_EQ(Listed(umlClassDiagram), c.listed);
         EXPECT_EQ(Shown()->GetFileName(), "");
         Stop();
     }
+}
+
+// Files that do not open ------------------------------------------------------------------
+
+// What the user is told about each of the bad files, after "<path> could not be opened:".
+const std::map<std::string, std::string> kWhyNotOpened = {
+    {"named pipe", "It is a named pipe, not a file."},
+    {"folder", "It is a folder, not a file."},
+    {"device", "It is a device, not a file."},
+    {"unreadable", "It cannot be read: Too many levels of symbolic links."},
+    {"missing", "It cannot be read: No such file or directory."},
+    {"empty", "It is empty."},
+    {"binary", "It is not a class diagram file."},
+    {"random bytes", "It is not a class diagram file."},
+    {"text", "It is not a class diagram file."},
+    {"XML of another program", "It is not a class diagram file."},
+    {"damaged XML", "It is damaged: its contents are broken or cut short."},
+    {"another kind", "It holds a diagram of another kind, not a class diagram."},
+};
+
+// Each bad file, however it is opened, is refused without blocking and with a message that
+// names it and says why; nothing of it is shown, and a Save asks for a name instead of
+// replacing it.
+class umlMainWindowBadFileTest : public umlMainWindowTest {
+protected:
+    void SetUp() override {
+        umlMainWindowTest::SetUp();
+        files = MakeBadFiles(dir, "kcd", TestData("classdiagram/other-kind.kcd"));
+        ASSERT_EQ(files.size(), kWhyNotOpened.size());
+    }
+
+    static std::string Told(const BadFile& bad) {
+        return bad.path + " could not be opened:\n" + kWhyNotOpened.at(bad.name);
+    }
+
+    // The shown document is a new one, and a Save of it, once changed, asks for a name and
+    // leaves the file alone.
+    void ExpectNothingOfItShown(const BadFile& bad) {
+        EXPECT_EQ(Shown()->GetFileName(), "");
+        EXPECT_EQ(Shown()->GetTitle(), "Untitled");
+        EXPECT_EQ(Shown()->Count(false), 0);
+        EXPECT_EQ(Title(), "Plotra - Class Diagram: Untitled");
+        const bool readable = bad.fileType != S_IFIFO;
+        const std::string before = readable ? ReadBytes(bad.path) : "";
+        Shown()->SetModified(true);
+        questions.clear();
+        answers = {wxString()};
+        Command(wxID_SAVE);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].message, "Save Class Diagram");
+        EXPECT_EQ(questions[0].defaultName, "Untitled");
+        if (readable) {
+            EXPECT_EQ(ReadBytes(bad.path), before);
+        }
+        Shown()->SetModified(false);
+    }
+
+    std::vector<BadFile> files;
+};
+
+TEST_F(umlMainWindowBadFileTest, FromTheCommandLine) {
+    for (const BadFile& bad : files) {
+        SCOPED_TRACE(bad.name);
+        wxString message;
+        ModalScript script;
+        script.AnswerMessage(&message, wxID_OK);
+        Start({bad.path});
+        EXPECT_EQ(message.utf8_string(), Told(bad));
+        EXPECT_TRUE(Listed(umlClassDiagram).empty());
+        ExpectNothingOfItShown(bad);
+        Stop();
+    }
+}
+
+TEST_F(umlMainWindowBadFileTest, ThroughFileOpen) {
+    Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
+    UmlDiagram* shop = Shown();
+    shop->SetModified(true);
+    for (const BadFile& bad : files) {
+        SCOPED_TRACE(bad.name);
+        wxString message;
+        ModalScript script;
+        script.AnswerMessage(&message, wxID_OK);
+        answers = {myToGui(bad.path)};
+        Command(wxID_OPEN);
+        EXPECT_EQ(message.utf8_string(), Told(bad));
+        // The other documents stay as they were.
+        EXPECT_EQ(Listed(umlClassDiagram), std::vector<std::string>{"Shop"});
+        EXPECT_EQ(ListedDocument(umlClassDiagram, 0), shop);
+        EXPECT_TRUE(shop->IsModified());
+        EXPECT_EQ(shop->Count(false), 2);
+        ExpectNothingOfItShown(bad);
+    }
+}
+
+TEST_F(umlMainWindowBadFileTest, AsProjectMembersInOneMessage) {
+    std::string members = "<diagram>shop.kcd</diagram>";
+    for (const BadFile& bad : files)
+        members += "<diagram>" + bad.path + "</diagram>";
+    const std::string shop = WriteClassDiagram(dir, "shop.kcd", "Shop");
+    const std::string project = dir.Write("p.kpj", "<project><title>P</title><diagrams>" + members +
+                                                       "</diagrams></project>");
+    wxString message;
+    ModalScript script;
+    script.AnswerMessage(&message, wxID_OK);
+    Start({project});
+    EXPECT_EQ(script.Shown(), 1);
+    std::string told = "These diagrams of the project P could not be opened:";
+    for (std::size_t i = 0; i < files.size() && i < 10; ++i)
+        told += "\n\n" + files[i].path + "\n" + kWhyNotOpened.at(files[i].name);
+    told += "\n\nand " + std::to_string(files.size() - 10) + " more.";
+    EXPECT_EQ(message.utf8_string(), told);
+    EXPECT_EQ(Listed(umlClassDiagram), std::vector<std::string>{"Shop"});
+    EXPECT_EQ(ListedDocument(umlClassDiagram, 0)->GetFileName(), shop);
+    EXPECT_EQ(frame->GetProjectName(), "P");
 }
 
 // Configuration and options ----------------------------------------------------------------
@@ -567,6 +691,89 @@ TEST_F(umlMainWindowTest, OpenLoadsTheChosenFileAndKeepsTheModifiedOne) {
     answers = {wxString()};
     Command(wxID_OPEN);
     EXPECT_EQ(Shown()->GetFileName(), path);
+}
+
+// One file is one document: opening it again, however its path is spelled, shows the open one
+// with its changes, where a second document would have overwritten them when saved.
+TEST_F(umlMainWindowTest, OpeningAFileThatIsOpenShowsItsDocument) {
+    const std::string path = WriteClassDiagram(dir, "shop.kcd", "Shop");
+    ASSERT_EQ(mkdir(dir.File("sub").c_str(), 0700), 0);
+    ASSERT_EQ(symlink(path.c_str(), dir.File("link.kcd").c_str()), 0);
+    Start({path});
+    UmlDiagram* shop = Shown();
+    shop->SetTitle("Edited");
+    shop->SetModified(true);
+    Command(ID_NEW_CLASS_DIAGRAM);
+    ModalScript noQuestion;
+    for (const std::string& spelling : {path, dir.File("sub/../shop.kcd"), dir.File("link.kcd")}) {
+        SCOPED_TRACE(spelling);
+        frame->GetTree()->SelectItem(ListedItem(umlClassDiagram, 1));
+        ASSERT_NE(Shown(), shop);
+        answers = {myToGui(spelling)};
+        Command(wxID_OPEN);
+        EXPECT_EQ(Shown(), shop);
+        EXPECT_EQ(frame->GetCurrentItem(), ListedItem(umlClassDiagram, 0));
+        EXPECT_TRUE(shop->IsModified());
+        EXPECT_EQ(Title(), "Plotra - Class Diagram: Edited");
+    }
+    EXPECT_EQ(Listed(umlClassDiagram), (std::vector<std::string>{"Edited", "Untitled"}));
+}
+
+// A save that fails under the document's own name says which file and why before it asks for
+// another name; the document stays modified and keeps its name, and the file stays as it was.
+TEST_F(umlMainWindowTest, AFailedSaveSaysWhyBeforeItAsksForAName) {
+    struct Row {
+        const char* name;
+        void (*spoil)(const std::string& path);
+        int error;
+    } rows[] = {
+        {"read-only file", [](const std::string& path) { chmod(path.c_str(), 0444); }, EACCES},
+        {"folder in its place",
+         [](const std::string& path) {
+             unlink(path.c_str());
+             mkdir(path.c_str(), 0700);
+         },
+         EISDIR},
+        {"folder gone",
+         [](const std::string& path) {
+             unlink(path.c_str());
+             rmdir(path.substr(0, path.rfind('/')).c_str());
+         },
+         ENOENT},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string folder = dir.File(row.name);
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        const std::string path =
+            WriteClassDiagram(dir, std::string(row.name) + "/shop.kcd", "Shop");
+        Start({path});
+        Shown()->SetModified(true);
+        row.spoil(path);
+        const std::string before = ReadBytes(path);
+
+        // The name chosen is the same file: Save As says why it cannot either.
+        std::vector<std::string> events;
+        gPromptHooks.askFile = [&](const umlFileQuestion& question) {
+            events.push_back("asked " + question.message.utf8_string());
+            return myToGui(path);
+        };
+        ModalScript script;
+        for (int i = 0; i < 2; ++i)
+            script.Then([&events](wxDialog* dialog) {
+                auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+                events.push_back("told " + (box ? box->GetMessage().utf8_string() : "?"));
+                return wxID_OK;
+            });
+        Command(wxID_SAVE);
+        const std::string told =
+            "told " + path + " could not be saved:\n" + wxSysErrorMsgStr(row.error).utf8_string();
+        EXPECT_EQ(events, (std::vector<std::string>{told, "asked Save Class Diagram", told}));
+        EXPECT_TRUE(Shown()->IsModified());
+        EXPECT_EQ(Shown()->GetFileName(), path);
+        EXPECT_EQ(ReadBytes(path), before);
+        Stop();
+    }
 }
 
 TEST_F(umlMainWindowTest, ForwardsTheDocumentCommandsToTheShownWindow) {
@@ -927,10 +1134,16 @@ TEST_F(umlMainWindowProjectTest, OpenCancelledLeavesTheDocumentsClosedAndTheProj
     EXPECT_TRUE(Listed(umlClassDiagram).empty());
     EXPECT_EQ(frame->GetProjectName(), "Web");
 
-    // An unreadable project file leaves no project.
-    answers = {wxString::FromUTF8(dir.Write("bad.kpj", "<project>"))};
+    // A damaged project file leaves no project, and the user learns why.
+    const std::string bad = dir.Write("bad.kpj", "<project>");
+    answers = {wxString::FromUTF8(bad)};
+    wxString message;
+    ModalScript script;
+    script.AnswerMessage(&message, wxID_OK);
     Command(ID_PROJECT_OPEN);
     EXPECT_EQ(frame->GetProject(), nullptr);
+    EXPECT_EQ(message.utf8_string(),
+              bad + " could not be opened:\nIt is damaged: its contents are broken or cut short.");
 }
 
 // Opened as a file, a project joins the open documents: only a modified project it replaces is
@@ -991,6 +1204,59 @@ TEST_F(umlMainWindowProjectTest, OpensMembersWhoseFolderAndNamesAreNotUtf8) {
     EXPECT_EQ(ListedDocument(umlClassDiagram, 2)->GetFileName(), b);
     for (size_t i = 1; i < 3; ++i)
         EXPECT_EQ(ItemImage(ListedItem(umlClassDiagram, i), wxTreeItemIcon_Normal), 5);
+}
+
+// Listed twice, however spelled, a file opens as one document: an edit saved is the file's, and
+// nothing is left to ask about.
+TEST_F(umlMainWindowProjectTest, AProjectListingAFileTwiceOpensOneDocument) {
+    const std::string a = WriteClassDiagram(dir, "a.kcd", "A");
+    ASSERT_EQ(mkdir(dir.File("sub").c_str(), 0700), 0);
+    const std::string path =
+        dir.Write("p.kpj", "<project><title>P</title><diagrams><diagram>a.kcd</diagram><diagram>" +
+                               dir.File("sub/../a.kcd") + "</diagram></diagrams></project>");
+    ModalScript noQuestion;
+    Start({path});
+    EXPECT_EQ(Listed(umlClassDiagram), std::vector<std::string>{"A"});
+    Shown()->SetTitle("Edited");
+    Shown()->SetModified(true);
+    Command(ID_SAVE_ALL);
+    EXPECT_NE(ReadBytes(a).find("<title>Edited</title>"), std::string::npos);
+    EXPECT_TRUE(frame->AskSaveAll());
+}
+
+// A project file that cannot be written is told about before another name is asked for.
+TEST_F(umlMainWindowProjectTest, AFailedProjectSaveSaysWhyBeforeItAsksForAName) {
+    Start({WriteClassDiagram(dir, "shop.kcd", "Shop")});
+    {
+        ModalScript script;
+        Name(script, "Web");
+        Command(ID_PROJECT_CREATE);
+    }
+    Command(ID_ADD_TO_PROJECT);
+    answers = {wxString::FromUTF8(dir.File("web"))};
+    Command(ID_PROJECT_SAVE);
+    const std::string saved = dir.File("web.kpj");
+    ASSERT_EQ(chmod(saved.c_str(), 0444), 0);
+    const std::string before = ReadBytes(saved);
+
+    Command(ID_REMOVE_FROM_PROJECT);
+    std::vector<std::string> events;
+    gPromptHooks.askFile = [&events](const umlFileQuestion& question) {
+        events.push_back("asked " + question.message.utf8_string());
+        return wxString();
+    };
+    ModalScript script;
+    script.Then([&events](wxDialog* dialog) {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        events.push_back("told " + (box ? box->GetMessage().utf8_string() : "?"));
+        return wxID_OK;
+    });
+    Command(ID_PROJECT_SAVE);
+    EXPECT_EQ(events, (std::vector<std::string>{"told " + saved + " could not be saved:\n" +
+                                                    wxSysErrorMsgStr(EACCES).utf8_string(),
+                                                "asked Save Web"}));
+    EXPECT_TRUE(frame->GetProject()->IsModified());
+    EXPECT_EQ(ReadBytes(saved), before);
 }
 
 TEST_F(umlMainWindowProjectTest, AFailedProjectSaveAsSaysWhyAndKeepsTheOldFile) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,7 @@ struct LoadCase {
     std::string title;
     std::vector<std::string> members; // bare names are in the project's folder
     bool keepsFileName = true;        // false: Save must never write over the file
+    myReadFailure::Reason failure = myReadFailure::none;
 };
 
 class umlProjectLoad : public ::testing::TestWithParam<LoadCase> {};
@@ -123,6 +125,7 @@ TEST_P(umlProjectLoad, ReadsWhatItCanAndRefusesTheRest) {
     const std::string path = dir.Write("p.kpj", row.content);
     umlProject project;
     EXPECT_EQ(project.Load(path.c_str()), row.loads);
+    EXPECT_EQ(project.GetLoadFailure().reason, row.failure);
     if (!row.loads)
         return;
     EXPECT_EQ(project.GetTitle(), row.title);
@@ -150,7 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "T",
                  {"c.kad"}},
-        LoadCase{"NotAProject", "<diagram><title>D</title></diagram>", true, "", {}, false},
+        LoadCase{"NotAProject",
+                 "<diagram><title>D</title></diagram>",
+                 true,
+                 "",
+                 {},
+                 false,
+                 myReadFailure::notDocument},
+        LoadCase{"NotXml", "Title: a.kcd\n", false, "", {}, false, myReadFailure::notDocument},
         LoadCase{"NoTitleText", "<project><title/></project>", true, "", {}},
         LoadCase{"WindowsLineEnds",
                  "<project>\r\n<title>T</title>\r\n<diagrams>\r\n<diagram>a.kcd</diagram>\r\n"
@@ -158,8 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "T",
                  {"a.kcd"}},
-        LoadCase{"Malformed", "<project><title>T</title><diagrams>", false, "", {}},
-        LoadCase{"Empty", "", false, "", {}},
+        LoadCase{"Malformed",
+                 "<project><title>T</title><diagrams>",
+                 false,
+                 "",
+                 {},
+                 false,
+                 myReadFailure::damaged},
+        LoadCase{"Empty", "", false, "", {}, false, myReadFailure::empty},
         LoadCase{"TooDeep",
                  [] {
                      std::string nested = "<project>";
@@ -169,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                  }(),
                  false,
                  "",
-                 {}}),
+                 {},
+                 false,
+                 myReadFailure::damaged}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
 // A project file as the project writes it, with each entry as plain text.
@@ -283,10 +301,17 @@ TEST(umlProject, ReadsContentAsIfFromThePath) {
     EXPECT_FALSE(project.ReadContent("/p.kpj", "<project>"));
 }
 
-TEST(umlProject, ADirectoryIsNoProjectFile) {
+TEST(umlProject, NeitherAFolderNorAPipeIsAProjectFile) {
     TempDir dir;
+    const std::string pipe = dir.File("p.kpj");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {dir.Path(), pipe}) {
+        SCOPED_TRACE(path);
+        umlProject project;
+        EXPECT_FALSE(project.Load(path.c_str()));
+        EXPECT_EQ(project.GetLoadFailure().reason, myReadFailure::notRegular);
+    }
     umlProject project;
-    EXPECT_FALSE(project.Load(dir.Path().c_str()));
     EXPECT_FALSE(project.Load(""));
 }
 

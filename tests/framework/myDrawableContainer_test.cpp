@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include "support/badFiles.h"
 #include "support/tempFiles.h"
 #include "support/testDiagram.h"
 
@@ -191,6 +192,7 @@ struct MalformedCase {
     bool loads;
     std::size_t nodes, links;
     bool keepsName;
+    myReadFailure::Reason failure = myReadFailure::none;
 };
 
 } // namespace
@@ -198,14 +200,14 @@ struct MalformedCase {
 TEST(myDrawableContainer, ReadsDamagedFilesSafely) {
     const std::vector<MalformedCase> cases = {
         {"two-boxes.diagram", true, 2, 1, true},
-        {"truncated.diagram", false, 0, 0, false},
+        {"truncated.diagram", false, 0, 0, false, myReadFailure::damaged},
         {"bom.diagram", true, 2, 1, true},
         {"dangling-link-end.diagram", true, 2, 1, true},
         {"wrong-kind-refs.diagram", true, 2, 0, true},
         {"missing-children.diagram", true, 2, 0, true},
         {"duplicate-ids.diagram", true, 3, 1, true},
-        {"other-kind.diagram", true, 0, 0, false},
-        {"not-a-diagram.diagram", true, 0, 0, false},
+        {"other-kind.diagram", true, 0, 0, false, myReadFailure::otherKind},
+        {"not-a-diagram.diagram", true, 0, 0, false, myReadFailure::notDocument},
         {"old-boxes.legacy", true, 2, 1, true},
         {"huge-count.legacy", true, 1, 0, true},
     };
@@ -219,6 +221,7 @@ TEST(myDrawableContainer, ReadsDamagedFilesSafely) {
         EXPECT_EQ(Nodes(doc).size(), c.nodes) << "loading starts from an empty document";
         EXPECT_EQ(Links(doc).size(), c.links);
         EXPECT_EQ(doc.GetFileName(), c.keepsName ? path : "");
+        EXPECT_EQ(doc.GetLoadFailure().reason, c.failure);
         ExpectConsistent(doc);
         // What was read can be drawn, selected and removed.
         doc.CreateViews();
@@ -241,6 +244,25 @@ TEST(myDrawableContainer, ReadsDamagedFilesSafely) {
         deep += "<a>";
     EXPECT_FALSE(doc.Load(dir.Write("deep.diagram", deep).c_str()));
     EXPECT_EQ(doc.GetFileName(), "");
+}
+
+// Nothing that is no diagram is read as one, nor blocks the reading: each load says why it
+// failed, leaves an empty document and keeps no file name, so that a Save cannot replace the file.
+TEST(myDrawableContainer, TellsWhyAFileIsNoDiagram) {
+    TempDir dir;
+    for (const BadFile& bad :
+         MakeBadFiles(dir, "diagram", TestData("framework/other-kind.diagram"))) {
+        SCOPED_TRACE(bad.name);
+        testDiagram doc;
+        AddNode(doc, 0, 0, 5, 5);
+        EXPECT_EQ(doc.Load(bad.path.c_str()), bad.wellFormed);
+        const myReadFailure& failure = doc.GetLoadFailure();
+        EXPECT_EQ(failure.reason, bad.reason);
+        EXPECT_EQ(failure.error, bad.error);
+        EXPECT_EQ(failure.fileType, bad.fileType);
+        EXPECT_EQ(doc.GetFileName(), "");
+        EXPECT_EQ(doc.Count(false), 0);
+    }
 }
 
 TEST(myDrawableContainer, ResolvesEachReferenceToTheRightObject) {

@@ -68,6 +68,44 @@ TEST(mySafeFile, KeepsPermissionsAndLinks) {
     EXPECT_EQ(ReadBytes(real), "new");
 }
 
+// The rename would replace a file whatever its mode: a file nobody may write stays as it is, as a
+// plain write would have left it, and the superuser's saves are no exception.
+TEST(mySafeFile, LeavesAReadOnlyFileAsItIs) {
+    TempDir dir;
+    const std::string path = dir.Write("locked.kcd", "old");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    bool written = false;
+    errno = 0;
+    EXPECT_FALSE(mySaveFileSafely(path, [&written](FILE* f) {
+        written = true;
+        return WriteText(f, "new");
+    }));
+    EXPECT_EQ(errno, EACCES) << "the reason is kept for the message";
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(path), "old");
+    namespace fs = std::filesystem;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    EXPECT_TRUE(mySaveFileSafely(path, [](FILE* f) { return WriteText(f, "new"); }));
+    EXPECT_EQ(ReadBytes(path), "new");
+}
+
+TEST(mySafeFile, TellsTheSameFileHoweverItsPathIsSpelled) {
+    TempDir dir;
+    const std::string file = dir.Write("a.kcd", "a");
+    dir.Write("b.kcd", "b");
+    ASSERT_EQ(mkdir(dir.File("sub").c_str(), 0700), 0);
+    ASSERT_EQ(symlink(file.c_str(), dir.File("link.kcd").c_str()), 0);
+    ASSERT_EQ(link(file.c_str(), dir.File("hard.kcd").c_str()), 0);
+    for (const char* same : {"a.kcd", "./a.kcd", "sub/../a.kcd", "link.kcd", "hard.kcd"})
+        EXPECT_TRUE(mySameFile(file, dir.File(same))) << same;
+    for (const char* other : {"b.kcd", "missing.kcd", "sub"})
+        EXPECT_FALSE(mySameFile(file, dir.File(other))) << other;
+    EXPECT_FALSE(mySameFile(dir.File("missing.kcd"), dir.File("missing.kcd")));
+    EXPECT_FALSE(mySameFile("", ""));
+}
+
 TEST(mySafeFile, OnlyRegularFilesAreReadable) {
     TempDir dir;
     EXPECT_TRUE(myIsRegularFile(dir.Write("a.kcd", "x")));
