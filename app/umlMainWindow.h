@@ -87,6 +87,7 @@ public:
     umlProject* GetProject() const { return project; }
 
     void ReadConfig();
+    // Writes the frame's settings into the configuration; SaveSettings saves them.
     void WriteConfig();
 
     umlBaseWindow* GetCurrentWindow() const { return currentWindow; }
@@ -102,6 +103,9 @@ private:
     void BuildStatusBar();
     void BuildTree();
     void OpenCommandLineFile();
+    // Writes every setting (the frame's, the windows' and their dialogs' sizes) and saves the
+    // settings file, once, when the frame closes; a failure is told on the frame.
+    void SaveSettings();
     // Puts another diagram window into the right pane, with a fresh document, when it is not
     // the current one already.
     void SwitchToWindow(umlBaseWindow* window);
@@ -156,6 +160,7 @@ private:
     // Whether the configuration held a window size.
     bool sizeStored = false;
     bool closing = false;
+    bool settingsSaved = false;
     wxSplitterWindow* splitter = nullptr;
     wxTreeCtrl* tree = nullptr;
     wxImageList treeImages;

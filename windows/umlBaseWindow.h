@@ -50,6 +50,8 @@ public:
     virtual void DetachDocument();
     virtual void OpenFile(const wxString& path);
     virtual void CreateControls();
+    // Destroys the dialogs, which write their sizes, and writes the window's settings; the main
+    // frame saves them to the file.
     virtual void Shutdown();
     virtual bool SaveAs();
     virtual void CloseDocument();
