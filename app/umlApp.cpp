@@ -1,12 +1,12 @@
 #include "app/umlApp.h"
 
-#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/stdpaths.h>
 
 #include "app/umlFileTypes.h"
 #include "app/umlMainWindow.h"
+#include "app/umlSettingsFile.h"
 #include "resources/umlImages.h"
 
 namespace {
@@ -18,8 +18,7 @@ void UseConfigFile() {
     const wxString folder = wxStandardPaths::Get().GetUserConfigDir() + "/plotra";
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const wxFileName file(folder, "plotra.conf");
-    delete wxConfigBase::Set(
-        new wxFileConfig("Plotra", "", file.GetFullPath(), "", wxCONFIG_USE_LOCAL_FILE));
+    delete wxConfigBase::Set(new umlSettingsFile(file.GetFullPath()));
 }
 
 } // namespace

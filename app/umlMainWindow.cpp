@@ -16,6 +16,7 @@
 #include "app/aboutDlg.h"
 #include "app/myTipProvider.h"
 #include "app/umlProject.h"
+#include "app/umlSettingsFile.h"
 #include "dialogs/umlCDWindow.h"
 #include "framework/UmlDiagram.h"
 #include "framework/umlGlobals.h"
@@ -136,10 +137,8 @@ umlMainWindow::umlMainWindow()
 }
 
 umlMainWindow::~umlMainWindow() {
-    WriteConfig();
-    for (umlBaseWindow* window : windows)
-        if (window)
-            window->Shutdown();
+    // Closing saved the settings already; a frame deleted without being closed saves them here.
+    SaveSettings();
     // The document shown belongs to its window while it is not listed; the windows leave their
     // documents alone from here on, so it goes here.
     UmlDiagram* shown = currentWindow ? currentWindow->GetDocument() : nullptr;
@@ -318,7 +317,19 @@ void umlMainWindow::WriteConfig() {
     config->Write("Resizeable Dialogs", gResizeableDialogs);
     config->Write("Show Tips", tipsOn);
     config->Write("Current Tip", currentTip);
-    config->Flush();
+}
+
+void umlMainWindow::SaveSettings() {
+    if (settingsSaved)
+        return;
+    settingsSaved = true;
+    WriteConfig();
+    // The windows write theirs, and their dialogs their sizes as they go; then the file is
+    // saved once, while the frame is there to say that it could not be.
+    for (umlBaseWindow* window : windows)
+        if (window)
+            window->Shutdown();
+    umlSaveSettings(this);
 }
 
 void umlMainWindow::OnFixDefaultWindowSize(wxCommandEvent&) {
@@ -365,6 +376,7 @@ void umlMainWindow::OnExit(wxCommandEvent&) {
     if (!AskSaveAll())
         return;
     closing = true;
+    SaveSettings();
     wxTheApp->ExitMainLoop();
 }
 
@@ -377,6 +389,7 @@ void umlMainWindow::OnCloseWindow(wxCloseEvent& event) {
             return;
         }
     }
+    SaveSettings();
     Destroy();
 }
 

@@ -89,6 +89,7 @@ public:
     umlProject* GetProject() const { return project; }
 
     void ReadConfig();
+    // Writes the frame's settings into the configuration; SaveSettings saves them.
     void WriteConfig();
 
     umlBaseWindow* GetCurrentWindow() const { return currentWindow; }
@@ -114,6 +115,9 @@ private:
     // Saves the project under its own name, or asks for one: when its file cannot be written,
     // the user is told which file and why first.
     bool SaveProject();
+    // Writes every setting (the frame's, the windows' and their dialogs' sizes) and saves the
+    // settings file, once, when the frame closes; a failure is told on the frame.
+    void SaveSettings();
     // Puts another diagram window into the right pane, with a fresh document, when it is not
     // the current one already.
     void SwitchToWindow(umlBaseWindow* window);
@@ -168,6 +172,7 @@ private:
     // Whether the configuration held a window size.
     bool sizeStored = false;
     bool closing = false;
+    bool settingsSaved = false;
     wxSplitterWindow* splitter = nullptr;
     wxTreeCtrl* tree = nullptr;
     wxImageList treeImages;

@@ -297,7 +297,6 @@ void umlBaseWindow::WriteConfig() {
     config->Write("Font Notes Type", notesFontFace);
     config->Write("Font Notes Size", notesFontSize);
     config->SetPath("/");
-    config->Flush();
     settingsChanged = false;
 }
 

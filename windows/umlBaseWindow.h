@@ -55,6 +55,8 @@ public:
     // caller tells the user.
     virtual myReadFailure OpenFile(const wxString& path);
     virtual void CreateControls();
+    // Destroys the dialogs, which write their sizes, and writes the window's settings; the main
+    // frame saves them to the file.
     virtual void Shutdown();
     virtual bool SaveAs();
     // After a save under the document's own name failed for the reason error (an errno value):

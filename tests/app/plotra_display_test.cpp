@@ -1,8 +1,10 @@
 // The real program as a user meets it: started on a diagram file, driven with the mouse and the
 // keyboard through xdotool, and judged by the files it writes.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -11,11 +13,15 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -253,11 +259,22 @@ protected:
     }
 
     // Waits for a dialog, types the text over what its focused field holds, and presses Enter.
-    // The keys go to the dialog wherever the pointer is. A window that a parallel test shows
-    // can take the focus for a moment and swallow a key; the text is then typed again, until
-    // the dialog kept the focus through all of it and was closed. False when that never
-    // happened.
     bool TypeIntoDialog(const std::string& pattern, const std::string& text) {
+        return AnswerDialog(
+            pattern,
+            [&] {
+                Xdotool(dir, {"key", "ctrl+a", "sleep", "0.1"});
+                Xdotool(dir, {"type", "--delay", "50", text});
+            },
+            "Return");
+    }
+
+    // Waits for a dialog, sends it the keys, then the key that closes it. The keys go to the
+    // dialog wherever the pointer is. A window that a parallel test shows can take the focus
+    // for a moment and swallow a key; the keys are then sent again, until the dialog kept the
+    // focus through all of them and was closed. False when that never happened.
+    bool AnswerDialog(const std::string& pattern, const std::function<void()>& keys,
+                      const char* closingKey) {
         std::string dialog;
         if (!WaitForWindow(pattern, &dialog))
             return false;
@@ -275,11 +292,10 @@ protected:
                 Xdotool(dir, {"windowfocus", dialog, "sleep", "0.3"});
                 if (!focused())
                     return false;
-                Xdotool(dir, {"key", "ctrl+a", "sleep", "0.1"});
-                Xdotool(dir, {"type", "--delay", "50", text});
+                keys();
                 if (!focused())
                     return false;
-                Xdotool(dir, {"key", "Return"});
+                Xdotool(dir, {"key", closingKey});
                 return WaitFor(closed, 5s);
             },
             30s);
@@ -350,11 +366,15 @@ protected:
 
     void ExitThroughTheMenu() {
         ASSERT_NO_FATAL_FAILURE(UseFileMenu({"Up", "Return"}));
+        ASSERT_NO_FATAL_FAILURE(ExpectExited());
+    }
+
+    void ExpectExited() {
         int status = 0;
         ASSERT_TRUE(WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 15s))
             << "File > Exit did not end the program";
         pid = -1;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
     }
 
     TempDir dir;
@@ -479,6 +499,47 @@ TEST_F(PlotraProgram, ExportsTheDiagramAsAJpegPictureThroughTheCanvasMenu) {
         for (int x = margin + 105; x < margin + 215; ++x)
             darkPixels += dark(wxPoint(x, y));
     EXPECT_GT(darkPixels, 20) << "no name in the class";
+}
+
+// The text on the clipboard; empty when it holds none.
+wxString ClipboardText() {
+    wxTextDataObject text;
+    if (wxTheClipboard->Open()) {
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
+            wxTheClipboard->GetData(text);
+        wxTheClipboard->Close();
+    }
+    return text.GetText();
+}
+
+TEST_F(PlotraProgram, ExitsNormallyAfterTellingOnceThatItsSettingsCannotBeSaved) {
+    // The settings file is a folder: no save can replace it. Without settings, the tip of the
+    // day shows first.
+    const std::string settings = dir.File("config/plotra/plotra.conf");
+    ASSERT_EQ(unlink(settings.c_str()), 0);
+    ASSERT_EQ(mkdir(settings.c_str(), 0755), 0);
+    ASSERT_NO_FATAL_FAILURE(StartProgram({}, "^Plotra - Class Diagram: "));
+    const auto noKeys = [] {};
+    ASSERT_TRUE(AnswerDialog("^Tip of the Day$", noKeys, "Escape")) << "the tip did not close";
+
+    // File > Exit tells why the settings were not saved, on a message box whose text is
+    // selected (Tab to it) and copied before it is answered.
+    ASSERT_NO_FATAL_FAILURE(UseFileMenu({"Up", "Return"}));
+    wxString message;
+    EXPECT_TRUE(AnswerDialog(
+        "^Plotra$",
+        [&] {
+            Xdotool(dir, {"key", "--delay", "150", "Tab", "ctrl+a", "ctrl+c", "sleep", "0.3"});
+            message = ClipboardText();
+        },
+        "Return"))
+        << "no message was answered";
+    EXPECT_EQ(message.utf8_string(), "The settings could not be saved to " + settings + ":\n" +
+                                         wxSysErrorMsgStr(EISDIR).utf8_string());
+    // Once: a second message would keep the program from ending.
+    ASSERT_NO_FATAL_FAILURE(ExpectExited());
+    EXPECT_FALSE(wxDir(wxString::FromUTF8(dir.File("config/plotra"))).HasFiles())
+        << "temporary files left beside the settings";
 }
 
 // One diagram kind as a user draws it: File > New of the kind, two nodes placed with the

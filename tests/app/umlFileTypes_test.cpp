@@ -17,6 +17,7 @@
 #include "app/umlRunProgram.h"
 #include "framework/myTextConv.h"
 #include "resources/umlImages.h"
+#include "support/logRecorder.h"
 #include "support/tempFiles.h"
 
 namespace {
@@ -46,24 +47,6 @@ ToolRun RunTool(const std::vector<std::string>& args) {
     run.output = ReadBytes(folder.File("output"));
     return run;
 }
-
-// Collects what wx logs while it lives.
-class LogRecorder : public wxLog {
-public:
-    LogRecorder() : previous(wxLog::SetActiveTarget(this)) {}
-    ~LogRecorder() override { wxLog::SetActiveTarget(previous); }
-
-    std::string Text() const { return text; }
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override {
-        text += myFromGui(message) + "\n";
-    }
-
-private:
-    wxLog* previous;
-    std::string text;
-};
 
 // Stand-ins for the desktop's cache tools, alone on the PATH: each run adds its command line to
 // a log.

@@ -10,6 +10,7 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/config.h>
+#include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -527,6 +528,72 @@ TEST_F(umlMainWindowTest, WritesEveryGeneralKeyWithItsDefaultOnAFirstExit) {
     EXPECT_FALSE(written.ReadBool("Resizeable Dialogs", true));
     EXPECT_TRUE(written.ReadBool("Show Tips", false));
     EXPECT_EQ(written.ReadLong("Current Tip", -1), 0);
+}
+
+TEST_F(umlMainWindowTest, ExitSavesEverySettingOnceBeforeTheFrameGoes) {
+    config.Config()->Write("/General/Resizeable Dialogs", true);
+    Start();
+    gPromptHooks.askFont = [](wxWindow*, const wxFont&, wxFont* chosen) {
+        *chosen = wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
+        return true;
+    };
+    wxCommandEvent notesFont(wxEVT_MENU, ID_NOTES_FONT);
+    frame->GetCurrentWindow()->GetEventHandler()->ProcessEvent(notesFont);
+    Command(wxID_EXIT);
+
+    // On the disk while the frame is still there: its settings, the window's and the sizes the
+    // dialogs remember.
+    const std::string saved = ReadBytes(config.Path());
+    wxFileConfig written("Plotra", "", wxString::FromUTF8(config.Path()), "",
+                         wxCONFIG_USE_LOCAL_FILE);
+    written.SetPath("/General");
+    EXPECT_EQ(written.GetNumberOfEntries(), 6u);
+    EXPECT_EQ(written.ReadLong("/Class Diagram/Font Notes Size", 0), 12);
+    EXPECT_GT(written.ReadLong("/Dialogs/umlClassDlgWidth", 0), 0);
+    Stop();
+    EXPECT_EQ(ReadBytes(config.Path()), saved) << "saved again after the exit";
+}
+
+TEST_F(umlMainWindowTest, SettingsThatCannotBeSavedAreToldOnceOnTheFrameWhicheverWayItCloses) {
+    // The settings file is a folder: no save can replace it.
+    ASSERT_EQ(mkdir(config.Path().c_str(), 0755), 0);
+    const std::string expected = "The settings could not be saved to " + config.Path() + ":\n" +
+                                 wxSysErrorMsgStr(EISDIR).utf8_string();
+    for (bool byMenu : {true, false}) {
+        SCOPED_TRACE(byMenu ? "File > Exit" : "closing the window");
+        // Shown, as a message box takes only a shown window for its parent.
+        Start()->Show();
+        ModalScript script;
+        wxString message;
+        script.Then([&](wxDialog* dialog) {
+            EXPECT_EQ(dialog->GetParent(), frame);
+            if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+                message = box->GetMessage();
+            return wxID_OK;
+        });
+        if (byMenu) {
+            Command(wxID_EXIT);
+        } else {
+            wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
+            close.SetEventObject(frame);
+            frame->GetEventHandler()->ProcessEvent(close);
+        }
+        EXPECT_EQ(script.Shown(), 1);
+        EXPECT_EQ(message.utf8_string(), expected);
+
+        // Nothing more is told when the frame goes: deleted by the library's clean-up after File
+        // > Exit, when idle after a close.
+        if (byMenu) {
+            Stop();
+        } else {
+            ASSERT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+            wxTheApp->ProcessIdle();
+            frame = nullptr;
+        }
+        EXPECT_EQ(script.Shown(), 1);
+    }
+    const wxDir folder(wxPathOnly(wxString::FromUTF8(config.Path())));
+    EXPECT_FALSE(folder.HasFiles()) << "temporary files left beside the settings";
 }
 
 TEST_F(umlMainWindowTest, TakesAStoredTipOutsideTheTableAsTheFirst) {

@@ -5,9 +5,10 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
-#include <wx/fileconf.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+
+#include "app/umlSettingsFile.h"
 
 TempDir::TempDir() {
     std::string pattern = wxFileName::GetTempDir().utf8_string() + "/plotra-test-XXXXXX";
@@ -63,8 +64,7 @@ TempEnv::~TempEnv() {
 }
 
 TempConfig::TempConfig()
-    : file(dir.File("plotra.ini")),
-      config(new wxFileConfig("Plotra", "", wxString::FromUTF8(file), "", wxCONFIG_USE_LOCAL_FILE)),
+    : file(dir.File("plotra.ini")), config(new umlSettingsFile(wxString::FromUTF8(file))),
       previous(wxConfigBase::Set(config)) {}
 
 TempConfig::~TempConfig() {

@@ -44,8 +44,9 @@ private:
     std::string m_previous;
 };
 
-// A wxFileConfig on a temporary file, current for the lifetime of this object; the previous
-// configuration is restored afterwards. Keeps tests away from the developer's own settings.
+// The program's settings file (umlSettingsFile) on a temporary file, current for the lifetime of
+// this object; the previous configuration is restored afterwards. Keeps tests away from the
+// developer's own settings.
 class TempConfig {
 public:
     TempConfig();
