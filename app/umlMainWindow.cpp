@@ -129,7 +129,8 @@ umlMainWindow::umlMainWindow()
     SetSize(wxSize(defaultWidth, defaultHeight));
 
     if (wxTheApp->argc == 2) {
-        OpenCommandLineFile();
+        // Once the frame shows: a file that cannot be opened is told about over the frame.
+        CallAfter(&umlMainWindow::OpenCommandLineFile);
     } else {
         wxCommandEvent newDocument(wxEVT_MENU, wxID_NEW);
         classWindow->GetEventHandler()->AddPendingEvent(newDocument);
@@ -279,7 +280,11 @@ void umlMainWindow::OpenCommandLineFile() {
     // program does with its working folder later.
     wxFileName name(argument);
     name.MakeAbsolute();
+    // What start-up queued after the file (the tip of the day) waits until a message about it
+    // is answered, rather than opening over it.
+    wxTheApp->SuspendProcessingOfPendingEvents();
     OpenFile(std::string(name.GetFullPath().fn_str()));
+    wxTheApp->ResumeProcessingOfPendingEvents();
 }
 
 umlBaseWindow* umlMainWindow::GetWindow(int type) {
