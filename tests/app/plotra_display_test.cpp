@@ -542,6 +542,35 @@ TEST_F(PlotraProgram, ExitsNormallyAfterTellingOnceThatItsSettingsCannotBeSaved)
         << "temporary files left beside the settings";
 }
 
+// A named pipe given on the command line neither blocks the start nor opens: the window shows,
+// and over it the message says why, before the tip of the day; the program then ends normally.
+TEST_F(PlotraProgram, TellsOverItsWindowWhyAPipeOnTheCommandLineDoesNotOpen) {
+    dir.Write("config/plotra/plotra.conf", "[General]\nShow Tips=1\n");
+    const std::string pipe = dir.File("pipe.kcd");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(StartProgram({pipe}, "^Plotra - Class Diagram: Untitled$"));
+    std::string box;
+    ASSERT_TRUE(WaitForWindow("^Plotra$", &box)) << "no message";
+    EXPECT_EQ(Xdotool(dir, {"search", "--onlyvisible", "--name", "^Tip of the Day$"}), "")
+        << "the tip came first";
+    wxString message;
+    EXPECT_TRUE(AnswerDialog(
+        "^Plotra$",
+        [&] {
+            Xdotool(dir, {"key", "--delay", "150", "Tab", "ctrl+a", "ctrl+c", "sleep", "0.3"});
+            message = ClipboardText();
+        },
+        "Return"))
+        << "no message was answered";
+    EXPECT_EQ(message.utf8_string(),
+              pipe + " could not be opened:\nIt is a named pipe, not a file.");
+    ASSERT_TRUE(AnswerDialog(
+        "^Tip of the Day$", [] {}, "Escape"))
+        << "the tip did not close";
+    ASSERT_NO_FATAL_FAILURE(UseFileMenu({"Up", "Return"}));
+    ASSERT_NO_FATAL_FAILURE(ExpectExited());
+}
+
 // One diagram kind as a user draws it: File > New of the kind, two nodes placed with the
 // palette, a link drawn from the first to the second, File > Save into a new file.
 struct KindDrawing {
