@@ -219,16 +219,20 @@ myReadFailure umlMainWindow::OpenDiagram(const std::string& path) {
 
 bool umlMainWindow::ShowOpenDocument(const std::string& path) {
     wxTreeItemId open;
+    UmlDiagram* shown = nullptr;
     ForEachListedItem([&](const wxTreeItemId& item, UmlDiagram* document) {
         if (!mySameFile(document->GetFileName(), path))
             return true;
         open = item;
+        shown = document;
         return false;
     });
-    if (!open.IsOk())
+    if (!shown)
         return false;
     tree->SelectItem(open);
     tree->EnsureVisible(open);
+    // A project opened meanwhile may count it among its members.
+    ListDocument(shown);
     return true;
 }
 

@@ -1273,17 +1273,19 @@ TEST_F(umlMainWindowProjectTest, OpensMembersWhoseFolderAndNamesAreNotUtf8) {
         EXPECT_EQ(ItemImage(ListedItem(umlClassDiagram, i), wxTreeItemIcon_Normal), 5);
 }
 
-// Listed twice, however spelled, a file opens as one document: an edit saved is the file's, and
-// nothing is left to ask about.
-TEST_F(umlMainWindowProjectTest, AProjectListingAFileTwiceOpensOneDocument) {
+// Open already and listed twice, however spelled, a file is one document, now a member: an edit
+// saved is the file's, and nothing is left to ask about.
+TEST_F(umlMainWindowProjectTest, AProjectListingAnOpenFileTwiceKeepsItOneDocument) {
     const std::string a = WriteClassDiagram(dir, "a.kcd", "A");
     ASSERT_EQ(mkdir(dir.File("sub").c_str(), 0700), 0);
     const std::string path =
         dir.Write("p.kpj", "<project><title>P</title><diagrams><diagram>a.kcd</diagram><diagram>" +
                                dir.File("sub/../a.kcd") + "</diagram></diagrams></project>");
     ModalScript noQuestion;
-    Start({path});
+    Start({a});
+    frame->OpenFile(path);
     EXPECT_EQ(Listed(umlClassDiagram), std::vector<std::string>{"A"});
+    EXPECT_EQ(ItemImage(ListedItem(umlClassDiagram, 0), wxTreeItemIcon_Normal), 5);
     Shown()->SetTitle("Edited");
     Shown()->SetModified(true);
     Command(ID_SAVE_ALL);
