@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "activity/umlAdNodes.h"
-#include "classdiagram/umlAnnotation.h"
 #include "classdiagram/umlShapeDrawing.h"
 #include "framework/myLoNodeRect.h"
+#include "framework/myTextConv.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int LaneBottom() {
 
 void DrawCentred(const std::string& text, const Box& box, int y) {
     const int width = umlAdTextWidth(text, false, false);
-    gCurrentDC->DrawText(myToGui(text), box.left + (box.Width() - width) / 2, y);
+    gCurrentDC->DrawText(myShownText(text), box.left + (box.Width() - width) / 2, y);
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void umlAdActionView::DrawShape() {
         return;
     const int lh = umlAdLineHeight(false, false);
     int y = box.top + umlAdActionMargin;
-    for (const std::string& line : umlSplitLines(activities)) {
+    for (const std::string& line : myShownLines(activities)) {
         gCurrentDC->DrawText(myToGui(line), box.left + umlAdActionMargin, y);
         y += lh;
     }

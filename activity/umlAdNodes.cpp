@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "activity/umlAdNodeViews.h"
-#include "classdiagram/umlAnnotation.h"
+#include "framework/myTextConv.h"
 
 namespace {
 
@@ -47,11 +47,10 @@ void umlAdAction::RecalcSize() {
     umlMeasureInView(*this, [this] {
         int width = umlAdActionWidth, height = umlAdActionHeight;
         if (!activities.empty()) {
-            const std::vector<std::string> lines = umlSplitLines(activities);
-            for (const std::string& line : lines)
+            for (const std::string& line : myShownLines(activities))
                 width = std::max(width, umlAdTextWidth(line, true, false));
-            height =
-                std::max(height, static_cast<int>(lines.size()) * umlAdLineHeight(true, false));
+            height = std::max(height, static_cast<int>(myLineCount(activities)) *
+                                          umlAdLineHeight(true, false));
         }
         const wxPoint corner = topLeft;
         SetRect(corner,

@@ -1,12 +1,15 @@
 // One file operation per process, so that /usr/bin/time or heaptrack see its time and peak
 // memory alone:
 //   file_scale save N PATH     generates N classes (see classDiagramGenerator.h) and saves them
+//   file_scale name N PATH     saves one class whose name has N characters
 //   file_scale load PATH       loads a class diagram
 //   file_scale resave IN OUT   loads IN and saves it as OUT
+//   file_scale paint PATH      opens PATH in the program's main window and paints the window
+//                              once (needs a display: run under xvfb-run, with a HOME of its own)
 //   file_scale floor PATH      reads PATH with a streaming expat parse that builds nothing: the
 //                              least any load of the same bytes can take
-// Each prints the milliseconds the load or save took and the number of objects (elements, for
-// the floor).
+// Each prints the milliseconds the load or save (the opening and the paint) took and the number
+// of objects (elements, for the floor).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +18,12 @@
 
 #include <expat.h>
 
+#include "app/umlMainWindow.h"
+#include "bench/benchMainWindow.h"
 #include "bench/classDiagramGenerator.h"
 #include "classdiagram/umlDiagClass.h"
+#include "windows/umlBaseCanvas.h"
+#include "windows/umlBaseWindow.h"
 
 namespace {
 
@@ -30,7 +37,8 @@ template <class Step> bool Timed(const char* what, Step step) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: file_scale save N PATH | load PATH | resave IN OUT | floor PATH\n");
+                 "usage: file_scale save N PATH | name N PATH | load PATH | resave IN OUT | "
+                 "paint PATH | floor PATH\n");
     return 2;
 }
 
@@ -60,6 +68,32 @@ bool ExpatFloor(const char* path, long* elements) {
     return ok;
 }
 
+// The main window opens the file as the program does, then paints its canvas at once.
+bool OpenAndPaint(const char* path) {
+    auto* frame = new umlMainWindow;
+    frame->SetSize(1000, 800);
+    frame->Show();
+    benchSettle();
+    const bool opened = Timed("open", [&] {
+        frame->OpenFile(path);
+        const umlBaseWindow* window = frame->GetCurrentWindow();
+        return window && window->GetDocument() && window->GetDocument()->Count(false) > 0;
+    });
+    bool painted = false;
+    if (opened) {
+        painted = Timed("first paint", [frame] {
+            umlBaseCanvas* canvas = frame->GetCurrentWindow()->GetCanvas();
+            canvas->Refresh();
+            canvas->Update();
+            return true;
+        });
+        frame->GetCurrentWindow()->GetDocument()->SetModified(false);
+    }
+    frame->Destroy();
+    benchSettle();
+    return painted;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,10 +105,21 @@ int main(int argc, char** argv) {
         std::printf("elements: %ld\n", elements);
         return ok ? 0 : 1;
     }
+    if (!std::strcmp(argv[1], "paint") && argc == 3) {
+        const bool ok = benchStartWx(argv[0]) && OpenAndPaint(argv[2]);
+        benchStopWx();
+        return ok ? 0 : 1;
+    }
     umlDiagClass doc;
     bool ok = false;
     if (!std::strcmp(argv[1], "save") && argc == 4) {
         benchGenerateClassDiagram(doc, std::atoi(argv[2]));
+        ok = Timed("save", [&] { return doc.SaveAs(argv[3]); });
+    } else if (!std::strcmp(argv[1], "name") && argc == 4) {
+        auto* named = new umlClass;
+        named->name.assign(std::atol(argv[2]), 'a');
+        named->SetRect(wxPoint(20, 20), wxPoint(140, 130));
+        doc.Add(named);
         ok = Timed("save", [&] { return doc.SaveAs(argv[3]); });
     } else if (!std::strcmp(argv[1], "load") && argc == 3) {
         ok = Timed("load", [&] { return doc.Load(argv[2]); });

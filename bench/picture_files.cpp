@@ -14,22 +14,18 @@
 #include <string>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/print.h>
 
 #include "app/umlMainWindow.h"
+#include "bench/benchMainWindow.h"
 #include "bench/classDiagramGenerator.h"
 #include "dialogs/umlCDWindow.h"
 #include "framework/UmlDiagram.h"
 #include "framework/umlGlobals.h"
-#include "resources/umlImages.h"
 #include "windows/umlBaseWindow.h"
 #include "windows/umlPrompt.h"
 #include "windows/umlWindowIds.h"
@@ -47,16 +43,6 @@ public:
     void Exit(wxDialog*) override {}
     int asked = 0;
 };
-
-class pictureFilesApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        wxTheApp->Yield(true);
-}
 
 void Command(wxWindow* window, int id) {
     wxCommandEvent event(wxEVT_MENU, id);
@@ -159,23 +145,13 @@ void WritePictures(umlMainWindow* frame, const std::string& name, const std::str
 
 } // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(pictureFilesApp);
-
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUT_DIR [DIAGRAM_FILE...]\n", argv[0]);
         return 2;
     }
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "Cannot start wxWidgets: run under xvfb-run.\n");
+    if (!benchStartWx(argv[0]))
         return 2;
-    }
-    wxTheApp->SetAppName("Plotra");
-    wxInitAllImageHandlers();
-    umlLoadImages();
-    wxLog::EnableLogging(false);
     AnswerEverything answers;
     answers.Register();
 
@@ -226,16 +202,15 @@ int main(int argc, char** argv) {
     auto* frame = new umlMainWindow;
     frame->SetSize(1000, 800);
     frame->Show();
-    Settle();
+    benchSettle();
     for (const auto& [name, path] : files) {
         frame->OpenFile(path);
-        Settle();
+        benchSettle();
         WritePictures(frame, name, out, answers);
     }
     answers.Unregister();
     frame->Destroy();
-    Settle();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
+    benchSettle();
+    benchStopWx();
     return 0;
 }

@@ -2,8 +2,6 @@
 #define UMLANNOTATION_H
 
 #include <istream>
-#include <string>
-#include <vector>
 
 // What the annotation elements and their views share.
 
@@ -11,9 +9,6 @@
 const int umlNoteFoldSize = 8;
 // Note text lines start this far right of the left edge (and keep it from the right edge).
 const int umlNoteTextIndent = 4;
-
-// The pieces of a note text between newlines; a trailing newline gives a last, empty piece.
-std::vector<std::string> umlSplitLines(const std::string& text);
 
 // Legacy records of elements without stereotype and constraint still hold both lines.
 void umlSkipModelLines(std::istream& in);

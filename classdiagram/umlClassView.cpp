@@ -25,7 +25,7 @@ void DrawMemberLine(const umlClassLine& line, wxFont& font, bool underlined, boo
     font.SetUnderlined(underlined);
     font.SetStyle(italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
     dc->SetFont(font);
-    const wxString text = myToGui(line.text);
+    const wxString text = myShownText(line.text);
     dc->DrawText(text, x, y);
     // Measured in the member's font, only where a constraint follows on the line: measuring
     // costs as much as drawing.
@@ -38,9 +38,9 @@ void DrawMemberLine(const umlClassLine& line, wxFont& font, bool underlined, boo
     if (!line.constraintText.empty()) {
         if (line.wrapped) {
             y += lh;
-            dc->DrawText(myToGui(line.constraintText), x, y);
+            dc->DrawText(myShownText(line.constraintText), x, y);
         } else {
-            dc->DrawText(myToGui(line.constraintText), x + textWidth, y);
+            dc->DrawText(myShownText(line.constraintText), x + textWidth, y);
         }
     }
     y += lh;

@@ -119,7 +119,7 @@ protected:
         const wxPoint at =
             GetMiddleLabelPos(style.LineHeight(false, false),
                               style.TextWidth(text, false, false, false), true, below, 2);
-        gCurrentDC->DrawText(myToGui(text), at);
+        gCurrentDC->DrawText(myShownText(text), at);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "classdiagram/umlCdDrawTools.h"
 #include "classdiagram/umlCdTypes.h"
 #include "classdiagram/umlNoteView.h"
+#include "framework/myTextConv.h"
 
 namespace {
 
@@ -42,12 +43,11 @@ void umlNote::RecalcSize() {
     if (!view)
         return;
     view->BeginDraw();
-    const std::vector<std::string> lines = umlSplitLines(description);
     int width = kDefaultWidth;
-    for (const std::string& line : lines)
+    for (const std::string& line : myShownLines(description))
         width = std::max(width, view->GetTextWidth(line, true, false, false));
     width += 2 * umlNoteTextIndent;
-    const int height = static_cast<int>(lines.size()) * umlLineHeight(true, false) +
+    const int height = static_cast<int>(myLineCount(description)) * umlLineHeight(true, false) +
                        umlNoteFoldSize + umlNoteTextIndent;
     const wxPoint corner = topLeft;
     SetRect(corner, wxPoint(corner.x + std::max(width, kDefaultWidth),

@@ -40,7 +40,7 @@ void umlNoteView::DrawShape() {
     }
     const int lh = umlLineHeight(false, false);
     int y = top + fold;
-    for (const std::string& line : umlSplitLines(dynamic_cast<umlObj*>(GetModel())->description)) {
+    for (const std::string& line : myShownLines(dynamic_cast<umlObj*>(GetModel())->description)) {
         dc->DrawText(myToGui(line), left + umlNoteTextIndent, y);
         y += lh;
     }

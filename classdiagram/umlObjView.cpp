@@ -66,12 +66,12 @@ void umlObjLinkView::DrawShape() {
     const int height = umlLineHeight(false, false);
     if (!stereotypeDisplay.empty()) {
         const int width = GetTextWidth(stereotypeDisplay, false, false, false);
-        gCurrentDC->DrawText(myToGui(stereotypeDisplay),
+        gCurrentDC->DrawText(myShownText(stereotypeDisplay),
                              GetMiddleLabelPos(height, width, false, false, 2));
     }
     if (!constraintDisplay.empty()) {
         const int width = GetTextWidth(constraintDisplay, false, false, false);
-        gCurrentDC->DrawText(myToGui(constraintDisplay),
+        gCurrentDC->DrawText(myShownText(constraintDisplay),
                              GetMiddleLabelPos(height, width, false, true, 2));
     }
 }
@@ -108,7 +108,7 @@ void umlObjLinkView::DrawStartLabel(const std::string& text, bool centred, bool 
     const wxPoint at =
         GetStartLabelPos(umlLineHeight(false, false), GetTextWidth(text, false, false, false),
                          centred, otherSide, along, away);
-    gCurrentDC->DrawText(myToGui(text), at);
+    gCurrentDC->DrawText(myShownText(text), at);
 }
 
 void umlObjLinkView::DrawEndLabel(const std::string& text, bool centred, bool otherSide, int along,
@@ -118,7 +118,7 @@ void umlObjLinkView::DrawEndLabel(const std::string& text, bool centred, bool ot
     const wxPoint at =
         GetEndLabelPos(umlLineHeight(false, false), GetTextWidth(text, false, false, false),
                        centred, otherSide, along, away);
-    gCurrentDC->DrawText(myToGui(text), at);
+    gCurrentDC->DrawText(myShownText(text), at);
 }
 
 umlObjView* umlToCdObjView(myDrawableView* view) {

@@ -12,7 +12,7 @@ namespace {
 void DrawCentred(umlObjNodeView& view, const std::string& text, int left, int width, int y,
                  bool bold) {
     const int textWidth = view.GetTextWidth(text, false, bold, false);
-    gCurrentDC->DrawText(myToGui(text), left + (width - textWidth) / 2, y);
+    gCurrentDC->DrawText(myShownText(text), left + (width - textWidth) / 2, y);
 }
 
 } // namespace
@@ -28,7 +28,7 @@ int umlDrawBoxHeader(umlObjNodeView& view, const std::string& name, int left, in
     wxFont font = gCurrentDC->GetFont();
     font.SetWeight(wxFONTWEIGHT_BOLD);
     gCurrentDC->SetFont(font);
-    gCurrentDC->DrawText(myToGui(name), left + (width - nameWidth) / 2, y);
+    gCurrentDC->DrawText(myShownText(name), left + (width - nameWidth) / 2, y);
     font.SetWeight(wxFONTWEIGHT_NORMAL);
     gCurrentDC->SetFont(font);
     y += umlLineHeight(false, true);

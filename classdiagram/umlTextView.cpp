@@ -40,5 +40,6 @@ void umlTextView::DrawShape() {
     if (GetMode() == myModeOutline)
         gCurrentDC->DrawRectangle(left, top, right - left, bottom - top);
     else
-        gCurrentDC->DrawText(myToGui(dynamic_cast<umlObj*>(GetModel())->description), left, top);
+        gCurrentDC->DrawText(myShownText(dynamic_cast<umlObj*>(GetModel())->description), left,
+                             top);
 }

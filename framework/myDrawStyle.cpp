@@ -165,7 +165,7 @@ int myDrawStyle::TextWidth(const std::string& text, bool atDefaultZoom, bool bol
     if (italic)
         scratch.SetStyle(wxFONTSTYLE_ITALIC);
     dc.SetFont(scratch);
-    const wxString gui = myToGui(text);
+    const wxString gui = myShownText(text);
     const auto measure = [&dc, &gui] { return static_cast<int>(dc.GetTextExtent(gui).x); };
     const int width = atDefaultZoom ? AtDefaultZoom(dc, measure) : measure();
     if (bold)

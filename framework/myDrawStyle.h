@@ -36,7 +36,8 @@ public:
 
     // Character height of gCurrentDC's font, optionally in bold and at the default zoom.
     int LineHeight(bool atDefaultZoom, bool bold) const;
-    // Width of the text on gCurrentDC in its font, optionally bold, italic, at the default zoom.
+    // Width of the text on gCurrentDC in its font, optionally bold, italic, at the default zoom;
+    // of what can show of it (myShownText).
     int TextWidth(const std::string& text, bool atDefaultZoom, bool bold, bool italic) const;
     // False only while painting a box that lies wholly outside the clipping box.
     static bool IsInClip(const myDrawableViewInterface& view, int left, int right, int top,

@@ -13,6 +13,10 @@ extern wxDC* gCurrentDC;
 // gCurrentDC.
 extern int gDrawingHeight;
 
+// The longest side of a picture of a diagram, in device pixels: beyond it a picture would take
+// more memory than any diagram warrants.
+const int kMaxPictureSide = 16000;
+
 // "Use Colors": when off, elements are drawn without their fill colours.
 extern bool gUseColors;
 

@@ -161,7 +161,7 @@ void umlSdMessageView::DrawLabel(const std::string& text, bool second) {
         return;
     const wxPoint at = GetStartLabelPos(umlSdLineHeight(false, false),
                                         umlSdTextWidth(text, false, false), true, second, 2, 5);
-    gCurrentDC->DrawText(myToGui(text), at);
+    gCurrentDC->DrawText(myShownText(text), at);
 }
 
 void umlSdMessageView::DrawArrow(const wxPoint& from, const wxPoint& tip) {

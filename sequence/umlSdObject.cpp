@@ -365,11 +365,12 @@ void umlSdObjectView::DrawShape() {
     dc->SetFont(font);
     const int width = right - left;
     int y = top + kObjectMargin;
-    dc->DrawText(myToGui(object->objectName),
+    dc->DrawText(myShownText(object->objectName),
                  left + (width - umlSdTextWidth(object->objectName, false, false)) / 2, y);
     y += umlSdLineHeight(false, false);
     if (!label.empty())
-        dc->DrawText(myToGui(label), left + (width - umlSdTextWidth(label, false, false)) / 2, y);
+        dc->DrawText(myShownText(label), left + (width - umlSdTextWidth(label, false, false)) / 2,
+                     y);
     font.SetUnderlined(false);
     dc->SetFont(font);
     wxPen lifeline = gSdStyle.linePen ? *gSdStyle.linePen : dc->GetPen();

@@ -2,7 +2,6 @@
 
 #include <wx/dc.h>
 
-#include "classdiagram/umlAnnotation.h"
 #include "framework/myTextConv.h"
 #include "framework/umlGlobals.h"
 #include "state/umlSsDrawTools.h"
@@ -35,14 +34,14 @@ void umlSsStateView::DrawShape() {
     }
     const int nameWidth = umlSsTextWidth(state->stateName, false, false);
     int y = topLeft.y + umlSsTextMargin;
-    dc.DrawText(myToGui(state->stateName), topLeft.x + (width - nameWidth) / 2, y);
+    dc.DrawText(myShownText(state->stateName), topLeft.x + (width - nameWidth) / 2, y);
     if (state->activities.empty())
         return;
     const int lh = umlSsLineHeight(false, false);
     y += lh + umlSsTextMargin;
     dc.DrawLine(topLeft.x, y, bottomRight.x, y);
     y += umlSsTextMargin;
-    for (const std::string& line : umlSplitLines(state->activities)) {
+    for (const std::string& line : myShownLines(state->activities)) {
         dc.DrawText(myToGui(line), topLeft.x + umlSsTextMargin, y);
         y += lh;
     }

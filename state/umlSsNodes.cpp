@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "classdiagram/umlAnnotation.h"
 #include "framework/myRecordIo.h"
+#include "framework/myTextConv.h"
 #include "state/umlSsDrawTools.h"
 
 umlSsState::umlSsState() : umlKindElement(false) {
@@ -56,10 +56,9 @@ void umlSsState::FitToTexts() {
     const int lh = umlSsLineHeight(true, false);
     int height = lh;
     if (!activities.empty()) {
-        const std::vector<std::string> lines = umlSplitLines(activities);
-        for (const std::string& line : lines)
+        for (const std::string& line : myShownLines(activities))
             width = std::max(width, umlSsTextWidth(line, true, false));
-        const int total = lh + static_cast<int>(lines.size()) * lh + 2 * umlSsTextMargin;
+        const int total = lh + static_cast<int>(myLineCount(activities)) * lh + 2 * umlSsTextMargin;
         height = std::max(total, umlSsStateMinHeight);
     }
     width = std::max(width + 2 * umlSsTextMargin, umlSsStateMinWidth);

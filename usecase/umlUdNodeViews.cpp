@@ -1,7 +1,7 @@
 #include "usecase/umlUdNodeViews.h"
 
-#include "classdiagram/umlAnnotation.h"
 #include "classdiagram/umlShapeDrawing.h"
+#include "framework/myTextConv.h"
 #include "usecase/umlUdNodes.h"
 
 namespace {
@@ -47,7 +47,7 @@ void umlUdActorView::DrawShape() {
     const int width = umlUdTextWidth(name, false, false);
     const int x = width > umlUdHeadSize ? left - (width - umlUdHeadSize) / 2
                                         : left + (umlUdHeadSize - width) / 2;
-    dc->DrawText(myToGui(name), x, feet);
+    dc->DrawText(myShownText(name), x, feet);
 }
 
 umlUdActorSysView::umlUdActorSysView(umlUdActor* actor) : umlUdNodeView(actor) {}
@@ -68,7 +68,7 @@ void umlUdActorSysView::DrawShape() {
     }
     const std::string& name = static_cast<umlUdActor*>(GetModel())->name;
     const int width = umlUdTextWidth(name, false, false);
-    dc->DrawText(myToGui(name), left + (right - left - width) / 2, top + umlUdActorSysMargin);
+    dc->DrawText(myShownText(name), left + (right - left - width) / 2, top + umlUdActorSysMargin);
 }
 
 umlUdUseCaseView::umlUdUseCaseView(umlUdUseCase* useCase) : umlUdNodeView(useCase) {}
@@ -93,14 +93,14 @@ void umlUdUseCaseView::DrawShape() {
     font.SetWeight(wxFONTWEIGHT_BOLD);
     dc->SetFont(font);
     const int nameWidth = umlUdTextWidth(useCase->name, false, false);
-    dc->DrawText(myToGui(useCase->name), left + (width - nameWidth) / 2, top + height / 6);
+    dc->DrawText(myShownText(useCase->name), left + (width - nameWidth) / 2, top + height / 6);
     font.SetWeight(wxFONTWEIGHT_NORMAL);
     dc->SetFont(font);
     if (useCase->activities.empty())
         return;
     const int lh = umlUdLineHeight(false, false);
     int y = top + height / 6 + lh + 2 * umlUdTextGap;
-    for (const std::string& line : umlSplitLines(useCase->activities)) {
+    for (const std::string& line : myShownLines(useCase->activities)) {
         dc->DrawText(myToGui(line), left + width / 6, y);
         y += lh;
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "classdiagram/umlAnnotation.h"
+#include "framework/myTextConv.h"
 #include "usecase/umlUdNodeViews.h"
 
 namespace {
@@ -112,11 +112,10 @@ void umlUdUseCase::RecalcSize() {
         const int lh = umlUdLineHeight(true, false);
         int height = lh;
         if (!activities.empty()) {
-            const std::vector<std::string> lines = umlSplitLines(activities);
-            for (const std::string& line : lines)
+            for (const std::string& line : myShownLines(activities))
                 width = std::max(width, umlUdTextWidth(line, true, false));
             height = std::max(umlUdUseCaseHeight,
-                              lh + static_cast<int>(lines.size()) * lh + umlUdTextGap);
+                              lh + static_cast<int>(myLineCount(activities)) * lh + umlUdTextGap);
         }
         // Texts that fit the box fit the ellipse inscribed in a box half as large again.
         width += width / 2;

@@ -28,9 +28,9 @@
 
 namespace {
 
-// A diagram's picture beyond these bounds would take more memory than any diagram warrants:
-// 64 million pixels are 256 MB as a bitmap, and encoding or rotating takes as much again.
-const double kMaxPictureSide = 16000;
+// A diagram's picture of more pixels would take more memory than any diagram warrants: 64
+// million pixels are 256 MB as a bitmap, and encoding or rotating takes as much again. Its sides
+// stop at kMaxPictureSide.
 const double kMaxPicturePixels = 64e6;
 
 double PictureSide(double extent, int margin) {

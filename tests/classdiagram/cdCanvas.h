@@ -1,6 +1,8 @@
 #ifndef TESTS_CDCANVAS_H
 #define TESTS_CDCANVAS_H
 
+#include <algorithm>
+
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
@@ -50,6 +52,11 @@ inline bool IsWhite(const wxImage& image, int x, int y) {
 
 inline bool IsDark(const wxImage& image, int x, int y) {
     return image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100;
+}
+
+inline bool SamePixels(const wxImage& a, const wxImage& b) {
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
 }
 
 #endif

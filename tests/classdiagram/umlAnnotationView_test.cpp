@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
@@ -8,6 +11,7 @@
 #include "classdiagram/umlRect.h"
 #include "classdiagram/umlText.h"
 #include "framework/myDrawableView.h"
+#include "framework/myTextConv.h"
 
 namespace {
 
@@ -27,6 +31,33 @@ bool AnyPainted(const wxImage& image, const wxRect& area) {
             if (!IsWhite(image, x, y))
                 return true;
     return false;
+}
+
+// The lines "line 0", "line 1", ... up to count - 1, joined by newlines: later ones are wider.
+std::string NumberedLines(size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+        text += (i ? "\nline " : "line ") + std::to_string(i);
+    return text;
+}
+
+// The box and the picture of an annotation with the text, measured and drawn in the box's
+// corner; drawn in the given box instead when there is one.
+template <class Annotation>
+std::pair<wxRect, wxImage> MeasuredAndDrawn(CdCanvas& canvas, const std::string& text,
+                                            const wxRect& box = wxRect()) {
+    Annotation annotation;
+    annotation.description = text;
+    annotation.CreateView();
+    annotation.MoveBy(20, 20);
+    annotation.RecalcSize();
+    int left, right, top, bottom;
+    annotation.GetBounds(&left, &right, &top, &bottom);
+    if (!box.IsEmpty())
+        annotation.SetRect(box.GetTopLeft(), box.GetBottomRight());
+    canvas.Dc().Clear();
+    annotation.DrawForExport();
+    return {wxRect(wxPoint(left, top), wxPoint(right, bottom)), canvas.Image()};
 }
 
 } // namespace
@@ -73,6 +104,18 @@ TEST(umlNoteView, OtherKindsSelectTheirOwnFonts) {
     other.FreeFonts();
 }
 
+// Lines past those that can show are neither measured (the wider ones further down leave the
+// width alone) nor drawn, while the height still counts every line.
+TEST(umlNoteView, OnlyTheLinesThatCanShowAreMeasuredAndDrawn) {
+    ColorsOff colors;
+    CdCanvas canvas;
+    const auto shown = MeasuredAndDrawn<umlNote>(canvas, NumberedLines(kMaxShownLines));
+    const auto all = MeasuredAndDrawn<umlNote>(canvas, NumberedLines(100000), shown.first);
+    EXPECT_EQ(all.first.GetWidth(), shown.first.GetWidth());
+    EXPECT_GT(all.first.GetHeight(), 50 * shown.first.GetHeight());
+    EXPECT_TRUE(SamePixels(all.second, shown.second));
+}
+
 TEST(umlNoteView, PaintSkipsNotesOutsideTheClip) {
     CdCanvas canvas;
     umlNote note;
@@ -112,6 +155,17 @@ TEST(umlTextView, DrawsAtTheTopLeftCornerAndRestoresTheFont) {
     EXPECT_TRUE(AnyPainted(image, wxRect(left, top, right - left, bottom - top)));
     EXPECT_FALSE(AnyPainted(image, wxRect(0, 0, 400, 50)));
     EXPECT_FALSE(AnyPainted(image, wxRect(right + 1, 0, 50, 300)));
+}
+
+// A free text goes to the toolkit whole, as one text of many lines: only the lines that can
+// show are measured and drawn.
+TEST(umlTextView, OnlyTheLinesThatCanShowAreMeasuredAndDrawn) {
+    ColorsOff colors;
+    CdCanvas canvas;
+    const auto shown = MeasuredAndDrawn<umlText>(canvas, NumberedLines(kMaxShownLines));
+    const auto all = MeasuredAndDrawn<umlText>(canvas, NumberedLines(100000));
+    EXPECT_EQ(all.first, shown.first);
+    EXPECT_TRUE(SamePixels(all.second, shown.second));
 }
 
 TEST(umlRectView, DrawsADottedFrameThatIsNeverFilled) {

@@ -13,6 +13,7 @@
 #include "classdiagram/umlText.h"
 #include "framework/kindDocTest.h"
 #include "framework/myLinkObjCopied.h"
+#include "framework/myTextConv.h"
 #include "support/tempFiles.h"
 #include "support/testDiagram.h"
 
@@ -200,6 +201,50 @@ TEST_F(umlDiagClassTest, PasteNeedsClonesFromAClassDiagram) {
     ASSERT_EQ(stateDiagram.Copy(), 1);
     EXPECT_FALSE(doc.CanPaste());
     gClipboard->Clear();
+}
+
+// A name far wider than any picture is measured and drawn as its first characters, which are all
+// that can show (cut between two characters, and still read as UTF-8), while the model and the
+// file keep every byte of it.
+TEST_F(umlDiagClassTest, AHugeNameShowsItsFirstCharactersAndIsKeptWhole) {
+    std::string huge;
+    while (huge.size() < 2000000)
+        huge += "Gr\xC3\xB6\xC3\x9F"
+                "e \xE2\x82\xAC 42;";
+    size_t shownEnd = 0; // past the first kMaxShownChars characters
+    for (size_t chars = 0; shownEnd < huge.size(); ++shownEnd) {
+        const bool startsCharacter = (static_cast<unsigned char>(huge[shownEnd]) & 0xC0) != 0x80;
+        if (startsCharacter && chars++ == kMaxShownChars)
+            break;
+    }
+    const auto measuredAndDrawn = [this](umlClass& c, const std::string& name) {
+        c.name = name;
+        c.SetRect(wxPoint(20, 20), wxPoint(120, 120));
+        c.RecalcSize();
+        int left, right, top, bottom;
+        c.GetBounds(&left, &right, &top, &bottom);
+        canvas.Dc().Clear();
+        c.DrawForExport();
+        return std::make_pair(wxRect(wxPoint(left, top), wxPoint(right, bottom)), canvas.Image());
+    };
+    umlClass* named = doc.AddClass(wxPoint(60, 60));
+    ASSERT_NE(named, nullptr);
+    const auto all = measuredAndDrawn(*named, huge);
+    umlClass cut;
+    cut.CreateView();
+    const auto shown = measuredAndDrawn(cut, huge.substr(0, shownEnd));
+    EXPECT_EQ(all.first, shown.first);
+    EXPECT_GE(all.first.GetWidth(), kMaxPictureSide);
+    EXPECT_TRUE(SamePixels(all.second, shown.second));
+    EXPECT_TRUE(named->name == huge);
+
+    TempDir dir;
+    const std::string path = dir.File("huge.kcd");
+    ASSERT_TRUE(doc.SaveAs(path.c_str()));
+    EXPECT_NE(ReadBytes(path).find(">" + huge + "<"), std::string::npos);
+    umlDiagClass loaded;
+    ASSERT_TRUE(loaded.Load(path.c_str()));
+    EXPECT_TRUE(Describe(loaded) == Describe(doc));
 }
 
 } // namespace
