@@ -108,13 +108,16 @@ int OpenRegularFile(const std::string& path, myReadFailure* failure) {
         *failure = {myReadFailure::cannotRead, errno};
         return -1;
     }
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0)
+        *failure = {myReadFailure::cannotRead, errno};
+    else if (!S_ISREG(st.st_mode))
         *failure = {myReadFailure::notRegular, 0, st.st_mode & S_IFMT};
-        close(fd);
-        return -1;
+    else {
+        *failure = {};
+        return fd;
     }
-    *failure = {};
-    return fd;
+    close(fd);
+    return -1;
 }
 
 // Removes the temporary file without losing the error that made the save fail.
