@@ -1,9 +1,7 @@
 #include "activity/umlAdLinkViews.h"
 
-void umlAdTransitionView::DrawShape() {
-    myLoLinkView::DrawShape();
-    if (GetMode() != myModeOutline)
-        DrawMiddleLabel(label, false);
+void umlAdTransitionView::PlaceLabels() {
+    PlaceMiddleLabel(label, false);
 }
 
 umlAdObjLinkView::umlAdObjLinkView(myLoLink* link) : umlDashedLinkView(link) {

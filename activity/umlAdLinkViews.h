@@ -15,9 +15,10 @@ class umlAdTransitionView : public umlFlowTransitionView<umlAdObjView> {
 public:
     using umlFlowTransitionView::umlFlowTransitionView;
 
-    void DrawShape() override;
-
     std::string label; // " [condition]" or empty; kept by the transition's UpdateText
+
+protected:
+    void PlaceLabels() override;
 };
 
 // A short-dashed line with a solid open head at the end.

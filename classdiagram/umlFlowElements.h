@@ -73,8 +73,8 @@ public:
     umlFlowTransition(const umlFlowTransition&) = default;
 };
 
-// A transition's view: straight segments and an open head at the end; the kind's DrawShape
-// adds its labels with DrawMiddleLabel.
+// A transition's view: straight segments and an open head at the end; the kind's PlaceLabels
+// puts its labels with PlaceMiddleLabel.
 template <class KindView> class umlFlowTransitionView : public umlKindLinkView<KindView> {
 public:
     explicit umlFlowTransitionView(myLoLink* link) : umlKindLinkView<KindView>(link) {

@@ -110,16 +110,15 @@ protected:
         arrowLength = length;
         arrowHalfWidth = halfWidth;
     }
-    // Draws text centred above (or below) the middle of the line, 2 pixels off it; an empty
-    // text draws nothing.
-    void DrawMiddleLabel(const std::string& text, bool below) {
+    // Puts text centred above (or below) the middle of the line, 2 pixels off it; an empty
+    // text has no label.
+    void PlaceMiddleLabel(const std::string& text, bool below) {
         if (text.empty())
             return;
         myDrawStyle& style = KindView::GetStyle();
-        const wxPoint at =
-            GetMiddleLabelPos(style.LineHeight(false, false),
-                              style.TextWidth(text, false, false, false), true, below, 2);
-        gCurrentDC->DrawText(myShownText(text), at);
+        const int height = style.LineHeight(false, false);
+        const int width = style.TextWidth(text, false, false, false);
+        PutLabel(text, GetMiddleLabelPos(height, width, true, below, 2), width, height);
     }
 };
 

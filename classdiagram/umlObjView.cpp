@@ -59,20 +59,17 @@ void umlObjNodeView::FitHeader(const std::string& name, bool withStereotype, boo
 
 umlObjLinkView::umlObjLinkView(umlObjLink* link) : myLoLinkView(link) {}
 
-void umlObjLinkView::DrawShape() {
-    myLoLinkView::DrawShape();
-    if (GetMode() == myModeOutline)
-        return;
+void umlObjLinkView::PlaceLabels() {
     const int height = umlLineHeight(false, false);
     if (!stereotypeDisplay.empty()) {
         const int width = GetTextWidth(stereotypeDisplay, false, false, false);
-        gCurrentDC->DrawText(myShownText(stereotypeDisplay),
-                             GetMiddleLabelPos(height, width, false, false, 2));
+        PutLabel(stereotypeDisplay, GetMiddleLabelPos(height, width, false, false, 2), width,
+                 height);
     }
     if (!constraintDisplay.empty()) {
         const int width = GetTextWidth(constraintDisplay, false, false, false);
-        gCurrentDC->DrawText(myShownText(constraintDisplay),
-                             GetMiddleLabelPos(height, width, false, true, 2));
+        PutLabel(constraintDisplay, GetMiddleLabelPos(height, width, false, true, 2), width,
+                 height);
     }
 }
 
@@ -101,24 +98,22 @@ void umlObjLinkView::SetArrows(int style, bool atStart, bool atEnd, int length, 
     arrowHalfWidth = halfWidth;
 }
 
-void umlObjLinkView::DrawStartLabel(const std::string& text, bool centred, bool otherSide,
-                                    int along, int away) {
+void umlObjLinkView::PlaceStartLabel(const std::string& text, bool centred, bool otherSide,
+                                     int along, int away) {
     if (text.empty())
         return;
-    const wxPoint at =
-        GetStartLabelPos(umlLineHeight(false, false), GetTextWidth(text, false, false, false),
-                         centred, otherSide, along, away);
-    gCurrentDC->DrawText(myShownText(text), at);
+    const int height = umlLineHeight(false, false);
+    const int width = GetTextWidth(text, false, false, false);
+    PutLabel(text, GetStartLabelPos(height, width, centred, otherSide, along, away), width, height);
 }
 
-void umlObjLinkView::DrawEndLabel(const std::string& text, bool centred, bool otherSide, int along,
-                                  int away) {
+void umlObjLinkView::PlaceEndLabel(const std::string& text, bool centred, bool otherSide, int along,
+                                   int away) {
     if (text.empty())
         return;
-    const wxPoint at =
-        GetEndLabelPos(umlLineHeight(false, false), GetTextWidth(text, false, false, false),
-                       centred, otherSide, along, away);
-    gCurrentDC->DrawText(myShownText(text), at);
+    const int height = umlLineHeight(false, false);
+    const int width = GetTextWidth(text, false, false, false);
+    PutLabel(text, GetEndLabelPos(height, width, centred, otherSide, along, away), width, height);
 }
 
 umlObjView* umlToCdObjView(myDrawableView* view) {

@@ -43,12 +43,11 @@ public:
                    int* height);
 };
 
-// Base of the link views; draws the stereotype and constraint at the middle of the line.
+// Base of the link views; places the stereotype and constraint at the middle of the line.
 class umlObjLinkView : public myLoLinkView, public umlObjView {
 public:
     explicit umlObjLinkView(umlObjLink* link);
 
-    void DrawShape() override;
     void BeginDraw() override;
     void EndDraw() override;
     // Every class-diagram link is drawn with straight segments.
@@ -58,10 +57,12 @@ public:
 
 protected:
     void SetArrows(int style, bool atStart, bool atEnd, int length, int halfWidth);
-    // Draws a text label next to the start or the end node, placed as GetStartLabelPos and
-    // GetEndLabelPos say; an empty text draws nothing.
-    void DrawStartLabel(const std::string& text, bool centred, bool otherSide, int along, int away);
-    void DrawEndLabel(const std::string& text, bool centred, bool otherSide, int along, int away);
+    void PlaceLabels() override;
+    // Puts a text label next to the start or the end node, placed as GetStartLabelPos and
+    // GetEndLabelPos say; an empty text has no label.
+    void PlaceStartLabel(const std::string& text, bool centred, bool otherSide, int along,
+                         int away);
+    void PlaceEndLabel(const std::string& text, bool centred, bool otherSide, int along, int away);
 };
 
 // The class-diagram part of a view: that of a link view for a link's view, of a node view

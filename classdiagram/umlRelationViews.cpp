@@ -15,6 +15,11 @@ std::string RoleText(const std::string& role, bool derived) {
     return derived ? "/" + role : role;
 }
 
+// How far an association's labels keep along the line from their end: clear of an arrow head.
+int AlongFromEnd(bool head) {
+    return head ? 5 : 2;
+}
+
 } // namespace
 
 umlGenView::umlGenView(umlObjLink* link) : umlObjLinkView(link) {
@@ -29,12 +34,10 @@ umlDepView::umlDepView(umlObjLink* link) : umlDashedLinkView(link) {
     SetArrows(2, false, true, 12, 5);
 }
 
-void umlDepView::DrawShape() {
-    umlObjLinkView::DrawShape();
-    if (GetMode() == myModeOutline)
-        return;
+void umlDepView::PlaceLabels() {
+    umlObjLinkView::PlaceLabels();
     if (const umlDep* dep = dynamic_cast<umlDep*>(GetModel()))
-        DrawStartLabel(dep->label, true, false, 2, 2);
+        PlaceStartLabel(dep->label, true, false, 2, 2);
 }
 
 umlAssView::umlAssView(umlObjLink* link) : umlObjLinkView(link) {
@@ -43,23 +46,27 @@ umlAssView::umlAssView(umlObjLink* link) : umlObjLinkView(link) {
 }
 
 void umlAssView::DrawShape() {
-    const umlAss* ass = dynamic_cast<umlAss*>(GetModel());
-    if (GetMode() == myModeOutline || !ass) {
-        myLoLinkView::DrawShape();
-        return;
+    if (const umlAss* ass = dynamic_cast<umlAss*>(GetModel())) {
+        arrowAtEnd = ass->navigableA;
+        arrowAtStart = ass->navigableB;
     }
-    arrowAtEnd = ass->navigableA;
-    arrowAtStart = ass->navigableB;
     umlObjLinkView::DrawShape();
-    // Labels keep clear of an arrow head at their end.
-    const int alongStart = arrowAtStart ? 5 : 2;
-    const int alongEnd = arrowAtEnd ? 5 : 2;
+}
+
+// The heads are those of the navigable flags, which the reach takes before any draw set them.
+void umlAssView::PlaceLabels() {
+    const umlAss* ass = dynamic_cast<umlAss*>(GetModel());
+    if (!ass)
+        return;
+    umlObjLinkView::PlaceLabels();
+    const int alongStart = AlongFromEnd(ass->navigableB);
+    const int alongEnd = AlongFromEnd(ass->navigableA);
     if (!ass->roleA.empty() || ass->derivedA)
-        DrawStartLabel(RoleText(ass->roleA, ass->derivedA), false, false, alongStart, 2);
-    DrawStartLabel(ass->multA, false, true, alongStart, 2);
+        PlaceStartLabel(RoleText(ass->roleA, ass->derivedA), false, false, alongStart, 2);
+    PlaceStartLabel(ass->multA, false, true, alongStart, 2);
     if (!ass->roleB.empty() || ass->derivedB)
-        DrawEndLabel(RoleText(ass->roleB, ass->derivedB), false, false, alongEnd, 2);
-    DrawEndLabel(ass->multB, false, true, alongEnd, 2);
+        PlaceEndLabel(RoleText(ass->roleB, ass->derivedB), false, false, alongEnd, 2);
+    PlaceEndLabel(ass->multB, false, true, alongEnd, 2);
 }
 
 umlAggView::umlAggView(umlObjLink* link) : umlObjLinkView(link) {
@@ -67,16 +74,16 @@ umlAggView::umlAggView(umlObjLink* link) : umlObjLinkView(link) {
     SetArrows(0, true, false, 18, 5);
 }
 
-void umlAggView::DrawShape() {
-    umlObjLinkView::DrawShape();
+void umlAggView::PlaceLabels() {
+    umlObjLinkView::PlaceLabels();
     const umlAgg* agg = dynamic_cast<umlAgg*>(GetModel());
-    if (GetMode() == myModeOutline || !agg)
+    if (!agg)
         return;
     // The start labels keep clear of the diamond.
-    DrawStartLabel(agg->roleA, false, false, 6, 2);
-    DrawStartLabel(agg->multA, false, true, 6, 2);
-    DrawEndLabel(agg->roleB, false, false, 2, 2);
-    DrawEndLabel(agg->multB, false, true, 2, 2);
+    PlaceStartLabel(agg->roleA, false, false, 6, 2);
+    PlaceStartLabel(agg->multA, false, true, 6, 2);
+    PlaceEndLabel(agg->roleB, false, false, 2, 2);
+    PlaceEndLabel(agg->multB, false, true, 2, 2);
 }
 
 void umlAggView::BeginDraw() {

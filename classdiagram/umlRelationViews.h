@@ -21,7 +21,8 @@ class umlDepView : public umlDashedLinkView<umlObjLinkView> {
 public:
     explicit umlDepView(umlObjLink* link);
 
-    void DrawShape() override;
+protected:
+    void PlaceLabels() override;
 };
 
 // Association: open heads at the navigable ends, role names and multiplicities at both ends.
@@ -30,6 +31,9 @@ public:
     explicit umlAssView(umlObjLink* link);
 
     void DrawShape() override;
+
+protected:
+    void PlaceLabels() override;
 };
 
 // Aggregation: a diamond at the whole, black for a composition.
@@ -37,9 +41,11 @@ class umlAggView : public umlObjLinkView {
 public:
     explicit umlAggView(umlObjLink* link);
 
-    void DrawShape() override;
     void BeginDraw() override;
     void DrawArrow(const wxPoint& from, const wxPoint& tip) override;
+
+protected:
+    void PlaceLabels() override;
 };
 
 // The aggregation diamond's corners in drawing order: side, tip, other side, far corner.

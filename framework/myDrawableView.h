@@ -38,10 +38,10 @@ public:
     virtual bool IsSelected() const = 0;
     virtual void SpareHook() = 0;
     virtual int GetMode() const = 0;
-    // What the drawing covers, in diagram coordinates, when nothing else is drawn beyond the
-    // element: its bounds, or more for a view that draws down to the bottom of the drawing.
-    // The window culls its paint pass by it, so it must hold everything the view draws apart
-    // from pen widths, arrow heads and labels.
+    // What the drawing covers, in diagram coordinates: the element's bounds, and more for a view
+    // that draws beyond them (a line down to the bottom of the drawing, a link's labels, measured
+    // on gCurrentDC as they are drawn). The window culls its paint pass by it, so it must hold
+    // everything the view draws apart from pen widths and arrow heads.
     virtual wxRect GetReach() = 0;
 };
 

@@ -1,10 +1,15 @@
 #include "framework/myLoLinkView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include <wx/dc.h>
+
 #include "framework/myLoLink.h"
 #include "framework/myLoNode.h"
+#include "framework/myTextConv.h"
+#include "framework/umlGlobals.h"
 
 namespace {
 
@@ -25,12 +30,30 @@ void myLoLinkView::DrawShape() {
     const int count = link->GetCount();
     for (int i = 0; i + 1 < count; ++i)
         DrawSegment(Vertex(link, i), Vertex(link, i + 1));
-    if (mode == myModeOutline || count < 2)
+    if (mode == myModeOutline)
         return;
-    if (arrowAtStart)
+    if (count >= 2 && arrowAtStart)
         DrawArrow(Vertex(link, 1), Vertex(link, 0));
-    if (arrowAtEnd)
+    if (count >= 2 && arrowAtEnd)
         DrawArrow(Vertex(link, count - 2), Vertex(link, count - 1));
+    PlaceLabels();
+}
+
+wxRect myLoLinkView::GetReach() {
+    wxRect reach = myLoBaseView::GetReach();
+    reachTaken = &reach;
+    PlaceLabels();
+    reachTaken = nullptr;
+    return reach;
+}
+
+void myLoLinkView::PutLabel(const std::string& text, const wxPoint& at, int width, int lineHeight) {
+    if (!reachTaken) {
+        gCurrentDC->DrawText(myShownText(text), at);
+        return;
+    }
+    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+    reachTaken->Union(wxRect(at, wxSize(width, static_cast<int>(lines) * lineHeight)));
 }
 
 void myLoLinkView::DrawArrow(const wxPoint& from, const wxPoint& tip) {

@@ -1,19 +1,24 @@
 #ifndef MYLOLINKVIEW_H
 #define MYLOLINKVIEW_H
 
+#include <string>
+
 #include "framework/myLoBaseView.h"
 
 class myLoLink;
 class myLoNode;
 
 // Draws a link's segments and arrow heads, and places its text labels. Concrete views set the
-// arrow fields in their constructors and draw through DrawSegment and DrawArrowHead.
+// arrow fields in their constructors, draw through DrawSegment and DrawArrowHead, and place
+// their labels in PlaceLabels.
 class myLoLinkView : public myLoBaseView {
 public:
     explicit myLoLinkView(myLoLink* model);
 
-    // Segments in order, then the arrow heads, which an outline leaves out.
+    // Segments in order, then the arrow heads and the labels, which an outline leaves out.
     void DrawShape() override;
+    // The bounds and every label's box, placed as they are drawn.
+    wxRect GetReach() override;
 
     // Draws the head whose tip is at tip, pointing away from from, in arrowStyle.
     virtual void DrawArrow(const wxPoint& from, const wxPoint& tip);
@@ -26,6 +31,12 @@ public:
     virtual wxPoint GetMiddleLabelPos(int height, int width, bool centred, bool otherSide, int gap);
 
 protected:
+    // Places every label through PutLabel, in drawing order; a link without labels has none.
+    virtual void PlaceLabels() {}
+    // Draws the text with its top-left corner at at; while the reach is taken, adds the box the
+    // text covers instead: width by lineHeight for each of its lines.
+    void PutLabel(const std::string& text, const wxPoint& at, int width, int lineHeight);
+
     myLoLink* link;
     // 1 closed triangle, 2 open head, 3 left half, 4 right half, 5 left wing, 6 right wing.
     int arrowStyle = 1;
@@ -37,6 +48,9 @@ protected:
 private:
     wxPoint EndLabelPos(bool atStart, int height, int width, bool centred, bool otherSide,
                         int along, int away);
+
+    // The reach PutLabel adds to while GetReach runs; null while drawing.
+    wxRect* reachTaken = nullptr;
 };
 
 #endif

@@ -144,24 +144,21 @@ void umlSdMessageView::BeginDraw() {
     umlSelectPenStyle(look.line);
 }
 
-void umlSdMessageView::DrawShape() {
-    myLoLinkView::DrawShape();
-    if (GetMode() == myModeOutline)
-        return;
-    DrawLabel(dynamic_cast<umlSdMessage*>(GetModel())->message, false);
-    DrawLabel(label, true);
+void umlSdMessageView::PlaceLabels() {
+    PlaceMessageLabel(dynamic_cast<umlSdMessage*>(GetModel())->message, false);
+    PlaceMessageLabel(label, true);
 }
 
-void umlSdMessageView::DrawLabel(const std::string& text, bool second) {
+void umlSdMessageView::PlaceMessageLabel(const std::string& text, bool second) {
     if (dynamic_cast<umlSdMessage*>(GetModel())->IsSelfMessage()) {
-        DrawMiddleLabel(text, second);
+        PlaceMiddleLabel(text, second);
         return;
     }
     if (text.empty())
         return;
-    const wxPoint at = GetStartLabelPos(umlSdLineHeight(false, false),
-                                        umlSdTextWidth(text, false, false), true, second, 2, 5);
-    gCurrentDC->DrawText(myShownText(text), at);
+    const int height = umlSdLineHeight(false, false);
+    const int width = umlSdTextWidth(text, false, false);
+    PutLabel(text, GetStartLabelPos(height, width, true, second, 2, 5), width, height);
 }
 
 void umlSdMessageView::DrawArrow(const wxPoint& from, const wxPoint& tip) {

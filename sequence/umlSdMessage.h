@@ -56,7 +56,6 @@ class umlSdMessageView : public umlKindLinkView<umlSdObjView> {
 public:
     explicit umlSdMessageView(umlSdMessage* message);
 
-    void DrawShape() override;
     // The arrow style and the line of the kind of message; exported messages are black.
     void BeginDraw() override;
     // A return message's head is drawn solid on its dashed line.
@@ -65,8 +64,11 @@ public:
     // "[" guard condition "]", or empty.
     std::string label;
 
+protected:
+    void PlaceLabels() override;
+
 private:
-    void DrawLabel(const std::string& text, bool second);
+    void PlaceMessageLabel(const std::string& text, bool second);
 };
 
 #endif

@@ -20,12 +20,9 @@ void ReadLine(std::istream& in, int skip, std::string& field) {
 
 } // namespace
 
-void umlSsTransitionView::DrawShape() {
-    myLoLinkView::DrawShape();
-    if (GetMode() == myModeOutline)
-        return;
-    DrawMiddleLabel(firstLine, false);
-    DrawMiddleLabel(secondLine, true);
+void umlSsTransitionView::PlaceLabels() {
+    PlaceMiddleLabel(firstLine, false);
+    PlaceMiddleLabel(secondLine, true);
 }
 
 umlSsTransition::umlSsTransition() {

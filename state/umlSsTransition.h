@@ -16,10 +16,11 @@ class umlSsTransitionView : public umlFlowTransitionView<umlSsObjView> {
 public:
     using umlFlowTransitionView::umlFlowTransitionView;
 
-    void DrawShape() override;
-
     std::string firstLine;
     std::string secondLine;
+
+protected:
+    void PlaceLabels() override;
 };
 
 // A transition from a start point or a state to a state or an end point: the event that fires

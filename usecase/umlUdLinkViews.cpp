@@ -4,23 +4,18 @@
 
 umlUdUseCaseLinkView::umlUdUseCaseLinkView(umlUdLink* link) : umlUdLinkView(link) {}
 
-void umlUdUseCaseLinkView::DrawShape() {
-    myLoLinkView::DrawShape();
-    if (GetMode() != myModeOutline)
-        DrawMiddleLabel(static_cast<umlUdUseCaseLink*>(GetModel())->action, false);
+void umlUdUseCaseLinkView::PlaceLabels() {
+    PlaceMiddleLabel(static_cast<umlUdUseCaseLink*>(GetModel())->action, false);
 }
 
 umlUdUseCaseRelView::umlUdUseCaseRelView(umlUdLink* link) : umlDashedLinkView(link) {
     SetArrows(2, false, true, 12, 8);
 }
 
-void umlUdUseCaseRelView::DrawShape() {
-    myLoLinkView::DrawShape();
-    if (GetMode() == myModeOutline)
-        return;
+void umlUdUseCaseRelView::PlaceLabels() {
     const auto* rel = static_cast<umlUdUseCaseRel*>(GetModel());
-    DrawMiddleLabel(rel->relType == udExtend ? "<<extend>>" : "<<include>>", false);
-    DrawMiddleLabel(rel->descr, true);
+    PlaceMiddleLabel(rel->relType == udExtend ? "<<extend>>" : "<<include>>", false);
+    PlaceMiddleLabel(rel->descr, true);
 }
 
 umlUdGenView::umlUdGenView(umlUdLink* link) : umlUdLinkView(link) {

@@ -12,7 +12,8 @@ class umlUdUseCaseLinkView : public umlUdLinkView {
 public:
     explicit umlUdUseCaseLinkView(umlUdLink* link);
 
-    void DrawShape() override;
+protected:
+    void PlaceLabels() override;
 };
 
 // A short-dashed line with a solid open head at the end, "<<include>>" or "<<extend>>" centred
@@ -21,7 +22,8 @@ class umlUdUseCaseRelView : public umlDashedLinkView<umlUdLinkView> {
 public:
     explicit umlUdUseCaseRelView(umlUdLink* link);
 
-    void DrawShape() override;
+protected:
+    void PlaceLabels() override;
 };
 
 // A line with a closed, hollow head at the general end.

@@ -19,7 +19,7 @@ namespace {
 
 // Room around what a drawing reported for pen widths and selection marks, in device pixels.
 const int kRefreshMargin = 3;
-// Room around an element's bounds for what its view draws outside them (arrow heads, labels)
+// Room around an element's reach for what its view draws outside it (pen widths, arrow heads)
 // before the element was painted once.
 const int kDrawMargin = 40;
 // A rubber line is refreshed in pieces of this length, not as its whole bounding box.
@@ -31,7 +31,7 @@ const wxPen& BandPen() {
 }
 
 // What the element's view draws, in diagram coordinates: its bounds, or more where the view runs
-// beyond them (a swim lane or a lifeline down to the bottom of the drawing).
+// beyond them (a swim lane or a lifeline down to the bottom of the drawing, a link's labels).
 wxRect ReachOf(myDrawable* element) {
     if (myDrawableView* view = element->GetView())
         return view->GetReach();

@@ -25,6 +25,14 @@ int ZoomedEdge(int edge, double factor) {
     return static_cast<int>(std::clamp(zoomed, 0.0, double(kMaxCanvasSize - kScrollMargin)));
 }
 
+// How far down the view shows the canvas scrolled to its end: a whole client area (which the
+// panel's own height bounds) from the last start the range leaves, a page of whole units before
+// its end; within what a canvas may be.
+int ViewBottomAtEnd(const wxScrolledWindow& panel) {
+    const int lastStart = panel.GetScrollRange(wxVERTICAL) - panel.GetScrollThumb(wxVERTICAL);
+    return std::min(lastStart * kScrollUnit + panel.GetSize().y, kMaxCanvasSize);
+}
+
 } // namespace
 
 void umlBaseWindow::ApplyZoom() {
@@ -78,6 +86,12 @@ void umlBaseWindow::UpdateScrollArea(bool refresh) {
     if (unitsX == 0 || unitsY == 0)
         panel->Scroll(vx, vy);
     panel->SetScrollbars(kScrollUnit, kScrollUnit, unitsX, unitsY, vx, vy);
+    // Where the client area is not a whole number of units high, the view scrolled to its end
+    // shows more than the diagram and its margin: the canvas reaches as far, so that what runs
+    // down to the bottom of the drawing reaches the bottom of the view.
+    if (unitsY > 0 && ViewBottomAtEnd(*panel) > height)
+        canvas->SetSize(wxDefaultCoord, wxDefaultCoord, width, ViewBottomAtEnd(*panel),
+                        wxSIZE_USE_EXISTING);
 
     UseClientDC();
     gDrawingHeight = canvas->GetSize().y;

@@ -1,81 +1,50 @@
-// Lines that run down to the bottom of the drawing, swim lanes and lifelines, on the canvas, in
-// pictures and on paper: painted whole whatever part of the canvas is repainted, and as long as
-// whatever they are drawn on.
+// What a view draws beyond its element's bounds, painted whatever part of the canvas is repainted:
+// lines that run down to the bottom of the drawing, swim lanes and lifelines, as long as whatever
+// they are drawn on (canvas, picture, paper); and the labels of links of every kind.
+#include <string>
+
 #include <wx/dcmemory.h>
 #include <wx/print.h>
 
-#include "activity/umlAdNodes.h"
-#include "sequence/umlSdObject.h"
+#include "activity/umlAdLinks.h"
+#include "longLines.h"
+#include "sequence/umlSdMessage.h"
+#include "state/umlSsNodes.h"
+#include "state/umlSsTransition.h"
+#include "usecase/umlUdLinks.h"
+#include "usecase/umlUdNodes.h"
 #include "windowFixture.h"
 #include "windows/umlWindowIds.h"
 
 namespace {
 
-struct LongLineCase {
-    const char* name;
-    const testKind* kind;
-    // Places the element with the long line at the point; answers where its line starts.
-    wxPoint (*place)(UmlDiagram& document, const wxPoint& at);
-};
-
-wxPoint AddLane(UmlDiagram& document, const wxPoint& at) {
-    return static_cast<umlDiagActivity&>(document).AddSwimLane(at)->GetTopLeft();
-}
-
-wxPoint AddLifeline(UmlDiagram& document, const wxPoint& at) {
-    umlSdObject* object = static_cast<umlDiagSequence&>(document).AddObject(at);
-    int left, right, top, bottom;
-    object->GetBounds(&left, &right, &top, &bottom);
-    return wxPoint(left + (right - left) / 2, bottom);
-}
-
-const LongLineCase kCases[] = {
-    {"SwimLane", &kActivityKind, AddLane},
-    {"Lifeline", &kSequenceKind, AddLifeline},
-};
-
-// Drawn on: a zoomed line is thinner than a pixel and comes out grey.
-bool Inked(const wxImage& image, int x, int y) {
-    return image.GetRed(x, y) < 230 && image.GetGreen(x, y) < 230 && image.GetBlue(x, y) < 230;
-}
-
-class umlBaseWindowReachTest : public umlBaseWindowTest,
-                               public ::testing::WithParamInterface<LongLineCase> {
+// A window of the case's kind, painted onto a picture.
+template <class Case>
+class ReachFixture : public umlBaseWindowTest, public ::testing::WithParamInterface<Case> {
 public:
     cdTestWindow* MakeWindow(wxWindow* parent) override {
-        return new kindTestWindow(parent, *GetParam().kind);
+        return new kindTestWindow(parent, *this->GetParam().kind);
     }
+    // The canvas as a paint of the area draws it.
+    wxImage Paint(const wxRegion& area) {
+        wxBitmap picture(canvas->GetSize().x, canvas->GetSize().y, 24);
+        {
+            wxMemoryDC dc(picture);
+            window->PaintCanvas(dc, area);
+        }
+        return picture.ConvertToImage();
+    }
+};
+
+class umlBaseWindowReachTest : public ReachFixture<LongLineCase> {
+public:
     void SetUp() override {
-        umlBaseWindowTest::SetUp();
+        ReachFixture::SetUp();
         line = Place(wxPoint(200, 40));
         window->UpdateScrollArea(false);
     }
 
     wxPoint Place(const wxPoint& at) { return GetParam().place(*window->GetDocument(), at); }
-    // The canvas as a paint of the area draws it.
-    wxImage Paint(const wxRect& area) {
-        wxBitmap picture(canvas->GetSize().x, canvas->GetSize().y, 24);
-        {
-            wxMemoryDC dc(picture);
-            window->PaintCanvas(dc, wxRegion(area));
-        }
-        return picture.ConvertToImage();
-    }
-    // Whether the line runs down column x (or a neighbour, for zoomed drawing) from top to
-    // bottom: inked in every stretch of a few pixels, dotted lines included.
-    static ::testing::AssertionResult LineRuns(const wxImage& image, int x, int top, int bottom) {
-        const int stretch = 8;
-        for (int y = top; y + stretch <= bottom + 1; y += stretch) {
-            bool dark = false;
-            for (int dy = 0; dy < stretch && !dark; ++dy)
-                for (int dx = -1; dx <= 1 && !dark; ++dx)
-                    dark = Inked(image, x + dx, y + dy);
-            if (!dark)
-                return ::testing::AssertionFailure()
-                       << "no line at x " << x << " between y " << y << " and " << y + stretch;
-        }
-        return ::testing::AssertionSuccess();
-    }
 
     wxPoint line;
 };
@@ -176,7 +145,150 @@ TEST_P(umlBaseWindowReachTest, APrintedPageShowsTheLineToThePicturesBottom) {
     EXPECT_FALSE(Inked(image, start.x, origin.y + picture.y + 5)) << "nothing below the picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, umlBaseWindowReachTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Kinds, umlBaseWindowReachTest, ::testing::ValuesIn(kLongLineCases),
                          [](const ::testing::TestParamInfo<LongLineCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+namespace {
+
+// A label of a link, given a text far longer than the link's line: the link is placed between
+// two nodes, one above the other (side by side for a message between lifelines), and the label
+// set; every other label stays empty.
+struct LinkLabelCase {
+    const char* name;
+    const testKind* kind;
+    myLoLink* (*place)(UmlDiagram& document);
+    void (*label)(myLoLink& link, const std::string& text);
+};
+
+const wxPoint kUpper(300, 40), kLower(300, 200);
+
+wxPoint Centre(myDrawable* element) {
+    int left, right, top, bottom;
+    element->GetBounds(&left, &right, &top, &bottom);
+    return wxPoint((left + right) / 2, (top + bottom) / 2);
+}
+
+template <class Link> Link& As(myLoLink& link) {
+    return dynamic_cast<Link&>(link);
+}
+
+// The link AddLink makes from the centre of the node AddUpper places above to that of the node
+// AddLower places below it.
+template <class Diagram, auto AddUpper, auto AddLower, auto AddLink>
+myLoLink* Joined(UmlDiagram& document) {
+    auto& diagram = static_cast<Diagram&>(document);
+    return (diagram.*AddLink)(Centre((diagram.*AddUpper)(kUpper)),
+                              Centre((diagram.*AddLower)(kLower)));
+}
+
+template <auto AddLink>
+constexpr auto ClassLink =
+    Joined<umlDiagClass, &umlDiagClass::AddClass, &umlDiagClass::AddClass, AddLink>;
+constexpr auto UseCaseLink = Joined<umlDiagUseCase, &umlDiagUseCase::AddActor,
+                                    &umlDiagUseCase::AddUseCase, &umlDiagUseCase::AddUseCaseLink>;
+constexpr auto UseCaseRelation =
+    Joined<umlDiagUseCase, &umlDiagUseCase::AddUseCase, &umlDiagUseCase::AddUseCase,
+           &umlDiagUseCase::AddUseCaseRel>;
+constexpr auto ActivityTransition =
+    Joined<umlDiagActivity, &umlDiagActivity::AddAction, &umlDiagActivity::AddAction,
+           &umlDiagActivity::AddTransition>;
+constexpr auto StateTransition = Joined<umlDiagState, &umlDiagState::AddState,
+                                        &umlDiagState::AddState, &umlDiagState::AddTransition>;
+
+myLoLink* Message(UmlDiagram& document) {
+    auto& diagram = static_cast<umlDiagSequence&>(document);
+    const wxPoint from = Centre(diagram.AddObject(kUpper)) + wxPoint(0, 100);
+    const wxPoint to = Centre(diagram.AddObject(kUpper + wxPoint(150, 0))) + wxPoint(0, 100);
+    return diagram.AddMessage(from, to);
+}
+
+myLoLink* SelfMessage(UmlDiagram& document) {
+    auto& diagram = static_cast<umlDiagSequence&>(document);
+    const wxPoint on = Centre(diagram.AddObject(kUpper)) + wxPoint(0, 100);
+    return diagram.AddMessage(on, on + wxPoint(1, 10));
+}
+
+using Text = const std::string&;
+
+const LinkLabelCase kLinkLabels[] = {
+    {"DependencyStereotype", &kClassKind, ClassLink<&umlDiagClass::AddDep>,
+     [](myLoLink& link, Text text) { As<umlDep>(link).stereotype = text; }},
+    {"DependencyLabel", &kClassKind, ClassLink<&umlDiagClass::AddDep>,
+     [](myLoLink& link, Text text) { As<umlDep>(link).label = text; }},
+    {"AssociationFirstRole", &kClassKind, ClassLink<&umlDiagClass::AddAss>,
+     [](myLoLink& link, Text text) { As<umlAss>(link).roleA = text; }},
+    {"AssociationFirstMultiplicity", &kClassKind, ClassLink<&umlDiagClass::AddAss>,
+     [](myLoLink& link, Text text) { As<umlAss>(link).multA = text; }},
+    {"AssociationSecondRole", &kClassKind, ClassLink<&umlDiagClass::AddAss>,
+     [](myLoLink& link, Text text) { As<umlAss>(link).roleB = text; }},
+    {"AssociationSecondMultiplicity", &kClassKind, ClassLink<&umlDiagClass::AddAss>,
+     [](myLoLink& link, Text text) { As<umlAss>(link).multB = text; }},
+    {"AggregationFirstRole", &kClassKind, ClassLink<&umlDiagClass::AddAgg>,
+     [](myLoLink& link, Text text) { As<umlAgg>(link).roleA = text; }},
+    {"UseCaseLinkAction", &kUseCaseKind, UseCaseLink,
+     [](myLoLink& link, Text text) { As<umlUdUseCaseLink>(link).action = text; }},
+    {"UseCaseRelationDescription", &kUseCaseKind, UseCaseRelation,
+     [](myLoLink& link, Text text) { As<umlUdUseCaseRel>(link).descr = text; }},
+    {"ActivityTransitionCondition", &kActivityKind, ActivityTransition,
+     [](myLoLink& link, Text text) { As<umlAdTransition>(link).transCond = text; }},
+    {"MessageText", &kSequenceKind, Message,
+     [](myLoLink& link, Text text) { As<umlSdMessage>(link).message = text; }},
+    {"MessageGuard", &kSequenceKind, Message,
+     [](myLoLink& link, Text text) { As<umlSdMessage>(link).guardCond = text; }},
+    {"SelfMessageText", &kSequenceKind, SelfMessage,
+     [](myLoLink& link, Text text) { As<umlSdMessage>(link).message = text; }},
+    {"StateTransitionEvent", &kStateKind, StateTransition,
+     [](myLoLink& link, Text text) { As<umlSsTransition>(link).eventName = text; }},
+    {"StateTransitionAction", &kStateKind, StateTransition,
+     [](myLoLink& link, Text text) { As<umlSsTransition>(link).eventAction = text; }},
+};
+
+// Failures name the case.
+void PrintTo(const LinkLabelCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class umlBaseWindowLabelReachTest : public ReachFixture<LinkLabelCase> {};
+
+} // namespace
+
+// A repaint of the canvas away from the line and from every other element, where only the
+// label's far part lies, draws it as the whole canvas's paint does. Nothing was painted before,
+// so the window cannot know from an earlier paint where the label went.
+TEST_P(umlBaseWindowLabelReachTest, ARepaintOfOnlyTheLabelDrawsIt) {
+    UmlDiagram& document = *window->GetDocument();
+    myLoLink* link = GetParam().place(document);
+    ASSERT_NE(link, nullptr);
+    GetParam().label(*link, "a label running on far beyond the line it labels");
+    link->UpdateText();
+    window->UpdateScrollArea(false);
+    const wxRect all(wxPoint(0, 0), canvas->GetSize());
+    wxRegion labelOnly(all);
+    // Well beyond the room the window leaves around what it has not painted yet.
+    labelOnly.Subtract(Bounds(link).Inflate(60));
+    for (myDrawable* element : document.GetObjects())
+        if (element != link)
+            labelOnly.Subtract(element->GetView()->GetReach().Inflate(3));
+
+    const wxImage part = Paint(labelOnly);
+    window->fullRepaint = true;
+    const wxImage whole = Paint(wxRegion(all));
+    int inked = 0, missing = 0;
+    for (wxRegionIterator rect(labelOnly); rect; ++rect)
+        for (int y = rect.GetY(); y < rect.GetY() + rect.GetHeight(); ++y)
+            for (int x = rect.GetX(); x < rect.GetX() + rect.GetWidth(); ++x) {
+                if (!Inked(whole, x, y))
+                    continue;
+                ++inked;
+                missing += !Inked(part, x, y);
+            }
+    EXPECT_GT(inked, 100) << "the label runs beyond the line";
+    EXPECT_EQ(missing, 0) << "of " << inked << " pixels of the label";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, umlBaseWindowLabelReachTest, ::testing::ValuesIn(kLinkLabels),
+                         [](const ::testing::TestParamInfo<LinkLabelCase>& info) {
                              return std::string(info.param.name);
                          });

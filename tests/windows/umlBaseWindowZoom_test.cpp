@@ -1,4 +1,6 @@
 // Zoom steps, the status bar, page view, scrolling and the size of the scroll area.
+#include <algorithm>
+
 #include <wx/statusbr.h>
 
 #include "windowFixture.h"
@@ -19,6 +21,23 @@ protected:
     wxSize PanelClient() { return window->GetPanel()->GetClientSize(); }
     int UnitsX() { return window->GetPanel()->GetScrollLines(wxHORIZONTAL); }
     int UnitsY() { return window->GetPanel()->GetScrollLines(wxVERTICAL); }
+    // Whether the canvas is as high as the zoomed diagram with its margin, or as the view shows
+    // scrolled to its end where that is further (up to the panel's height, which bounds the
+    // client area).
+    ::testing::AssertionResult HoldsDiagramAndView(int diagramHeight) {
+        wxScrolledWindow* panel = window->GetPanel();
+        const wxPoint start = panel->GetViewStart();
+        panel->Scroll(start.x, 1 << 20);
+        const int viewEnd = panel->GetViewStart().y * 10 + PanelClient().y;
+        panel->Scroll(start);
+        const int height = canvas->GetSize().y;
+        const int border = panel->GetSize().y - PanelClient().y;
+        if (height >= std::max(diagramHeight, viewEnd) &&
+            height <= std::max(diagramHeight, viewEnd + border))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "canvas " << height << " high, diagram "
+                                             << diagramHeight << ", view down to " << viewEnd;
+    }
 };
 
 } // namespace
@@ -77,7 +96,8 @@ TEST_F(umlBaseWindowZoomTest, ScrollAreaFollowsTheDiagramAndThePageFactors) {
 
     const int right = client.x + 80, bottom = client.y + 30;
     AddClassReaching(right, bottom);
-    EXPECT_EQ(canvas->GetSize(), wxSize(right + 20, bottom + 20));
+    EXPECT_EQ(canvas->GetSize().x, right + 20);
+    EXPECT_TRUE(HoldsDiagramAndView(bottom + 20));
     EXPECT_EQ(UnitsX(), (right + 20) / 10);
     EXPECT_EQ(UnitsY(), (bottom + 20) / 10);
 
@@ -85,9 +105,10 @@ TEST_F(umlBaseWindowZoomTest, ScrollAreaFollowsTheDiagramAndThePageFactors) {
     Command(ID_MORE_PAGE_HORZ);
     EXPECT_EQ(canvas->GetSize().x, static_cast<int>(right * 1.4) + 20);
     Command(ID_MORE_PAGE_VERT);
-    EXPECT_EQ(canvas->GetSize().y, static_cast<int>(bottom * 1.2) + 20);
+    EXPECT_TRUE(HoldsDiagramAndView(static_cast<int>(bottom * 1.2) + 20));
     Command(ID_PAGE_NORMAL);
-    EXPECT_EQ(canvas->GetSize(), wxSize(right + 20, bottom + 20));
+    EXPECT_EQ(canvas->GetSize().x, right + 20);
+    EXPECT_TRUE(HoldsDiagramAndView(bottom + 20));
 
     // Zoomed out to half, it fits again and the view returns to the start.
     Key(WXK_PAGEDOWN);

@@ -21,6 +21,10 @@
 #include "framework/myLoLink.h"
 #include "sequence/umlDiagSequence.h"
 #include "sequence/umlSdDrawTools.h"
+#include "state/umlDiagState.h"
+#include "state/umlSsDrawTools.h"
+#include "usecase/umlDiagUseCase.h"
+#include "usecase/umlUdDrawTools.h"
 #include "windows/umlBaseCanvas.h"
 #include "windows/umlBaseWindow.h"
 #include "windows/umlWindowHost.h"
@@ -169,6 +173,33 @@ struct testKind {
     UmlDiagram* (*newDocument)();
 };
 
+inline const testKind kClassKind{"Class Diagram",
+                                 "kcd",
+                                 umlClassDiagram,
+                                 umlCdInitDrawTools,
+                                 umlCdFreeFonts,
+                                 umlCdResetDC,
+                                 umlCdSetFont,
+                                 umlCdSetNoteFont,
+                                 [] { return static_cast<UmlDiagram*>(new umlDiagClass); }};
+inline const testKind kUseCaseKind{"Use Case Diagram",
+                                   "kud",
+                                   umlUseCaseDiagram,
+                                   umlUdInitDrawTools,
+                                   umlUdFreeFonts,
+                                   umlUdResetDC,
+                                   umlUdSetFont,
+                                   umlUdSetNoteFont,
+                                   [] { return static_cast<UmlDiagram*>(new umlDiagUseCase); }};
+inline const testKind kStateKind{"State Diagram",
+                                 "kss",
+                                 umlStateDiagram,
+                                 umlSsInitDrawTools,
+                                 umlSsFreeFonts,
+                                 umlSsResetDC,
+                                 umlSsSetFont,
+                                 umlSsSetNoteFont,
+                                 [] { return static_cast<UmlDiagram*>(new umlDiagState); }};
 inline const testKind kActivityKind{"Activity Diagram",
                                     "kad",
                                     umlActivityDiagram,
