@@ -49,7 +49,10 @@ void myDrawStyle::InitDrawTools() {
     ResetDC();
 }
 
+unsigned myDrawStyle::fontGeneration = 0;
+
 void myDrawStyle::FreeFonts() {
+    ++fontGeneration;
     delete font;
     font = nullptr;
     delete noteFont;
@@ -66,10 +69,12 @@ void myDrawStyle::ResetDC() {
 }
 
 void myDrawStyle::SetFont(const wxFont& f) {
+    ++fontGeneration;
     ReplaceFont(font, f);
 }
 
 void myDrawStyle::SetNoteFont(const wxFont& f) {
+    ++fontGeneration;
     ReplaceFont(noteFont, f);
 }
 

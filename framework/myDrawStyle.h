@@ -42,6 +42,8 @@ public:
     // False only while painting a box that lies wholly outside the clipping box.
     static bool IsInClip(const myDrawableViewInterface& view, int left, int right, int top,
                          int bottom);
+    // Changes whenever any style's fonts change: what was measured before may measure otherwise.
+    static unsigned FontGeneration() { return fontGeneration; }
 
     // The fields the kinds' old names forward to.
     const wxPen* blackPen = nullptr;
@@ -55,6 +57,9 @@ public:
     wxFont* noteFont = nullptr;
     // The outline pen of the box being drawn, chosen by BeginDraw.
     const wxPen* linePen = nullptr;
+
+private:
+    static unsigned fontGeneration;
 };
 
 // An opaque colour of the low bytes of r, g and b.

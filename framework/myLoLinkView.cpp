@@ -6,6 +6,7 @@
 
 #include <wx/dc.h>
 
+#include "framework/myDrawStyle.h"
 #include "framework/myLoLink.h"
 #include "framework/myLoNode.h"
 #include "framework/myTextConv.h"
@@ -16,6 +17,14 @@ namespace {
 wxPoint Vertex(myLoLink* link, int i) {
     const myPoint* p = link->GetPoint(i);
     return wxPoint(p->x, p->y);
+}
+
+// The scale labels are measured at; none without a drawing context.
+double DrawingScale() {
+    double x = 0, y = 0;
+    if (gCurrentDC)
+        gCurrentDC->GetUserScale(&x, &y);
+    return x;
 }
 
 wxPoint Midpoint(const wxPoint& a, const wxPoint& b) {
@@ -36,24 +45,50 @@ void myLoLinkView::DrawShape() {
         DrawArrow(Vertex(link, 1), Vertex(link, 0));
     if (count >= 2 && arrowAtEnd)
         DrawArrow(Vertex(link, count - 2), Vertex(link, count - 1));
+    StartCover();
     PlaceLabels();
 }
 
 wxRect myLoLinkView::GetReach() {
     wxRect reach = myLoBaseView::GetReach();
-    reachTaken = &reach;
-    PlaceLabels();
-    reachTaken = nullptr;
+    if (!CoverIsCurrent()) {
+        StartCover();
+        measuring = true;
+        PlaceLabels();
+        measuring = false;
+    }
+    if (!cover.box.IsEmpty())
+        reach.Union(cover.box);
     return reach;
 }
 
 void myLoLinkView::PutLabel(const std::string& text, const wxPoint& at, int width, int lineHeight) {
-    if (!reachTaken) {
+    if (!measuring)
         gCurrentDC->DrawText(myShownText(text), at);
-        return;
-    }
-    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-    reachTaken->Union(wxRect(at, wxSize(width, static_cast<int>(lines) * lineHeight)));
+    const auto lines = static_cast<int>(myLineCount(text));
+    cover.box.Union(wxRect(at, wxSize(width, lines * lineHeight)));
+}
+
+void myLoLinkView::StartCover() {
+    const int count = link->GetCount();
+    cover.points.resize(std::max(count, 0));
+    for (int i = 0; i < count; ++i)
+        cover.points[i] = Vertex(link, i);
+    cover.scale = DrawingScale();
+    cover.fonts = myDrawStyle::FontGeneration();
+    cover.box = wxRect();
+    cover.placed = true;
+}
+
+bool myLoLinkView::CoverIsCurrent() const {
+    if (!cover.placed || cover.fonts != myDrawStyle::FontGeneration() ||
+        cover.scale != DrawingScale() ||
+        cover.points.size() != static_cast<std::size_t>(std::max(link->GetCount(), 0)))
+        return false;
+    for (std::size_t i = 0; i < cover.points.size(); ++i)
+        if (cover.points[i] != Vertex(link, static_cast<int>(i)))
+            return false;
+    return true;
 }
 
 void myLoLinkView::DrawArrow(const wxPoint& from, const wxPoint& tip) {

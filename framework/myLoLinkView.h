@@ -2,6 +2,7 @@
 #define MYLOLINKVIEW_H
 
 #include <string>
+#include <vector>
 
 #include "framework/myLoBaseView.h"
 
@@ -17,7 +18,9 @@ public:
 
     // Segments in order, then the arrow heads and the labels, which an outline leaves out.
     void DrawShape() override;
-    // The bounds and every label's box, placed as they are drawn.
+    // The bounds and every label's box, placed as they are drawn. The boxes are measured only
+    // when the link's points, the drawing's scale or the fonts changed since the labels were
+    // last placed: a repaint asks every link, and measuring text is slow.
     wxRect GetReach() override;
 
     // Draws the head whose tip is at tip, pointing away from from, in arrowStyle.
@@ -33,8 +36,9 @@ public:
 protected:
     // Places every label through PutLabel, in drawing order; a link without labels has none.
     virtual void PlaceLabels() {}
-    // Draws the text with its top-left corner at at; while the reach is taken, adds the box the
-    // text covers instead: width by lineHeight for each of its lines.
+    // Draws the text with its top-left corner at at, or only measures it while the reach is
+    // taken; either way the box the text covers (width by lineHeight for each of its lines)
+    // joins the labels' cover.
     void PutLabel(const std::string& text, const wxPoint& at, int width, int lineHeight);
 
     myLoLink* link;
@@ -49,8 +53,22 @@ private:
     wxPoint EndLabelPos(bool atStart, int height, int width, bool centred, bool otherSide,
                         int along, int away);
 
-    // The reach PutLabel adds to while GetReach runs; null while drawing.
-    wxRect* reachTaken = nullptr;
+    // Starts the labels' cover anew, for the link's points, scale and fonts as they are now.
+    void StartCover();
+    // Whether the cover was placed for the link's points, scale and fonts as they are now. A
+    // label's text changes only in its dialog, after which the link is drawn again.
+    bool CoverIsCurrent() const;
+
+    // What the labels covered when they were last placed, and what that depended on.
+    struct LabelCover {
+        std::vector<wxPoint> points;
+        double scale = 0;
+        unsigned fonts = 0;
+        wxRect box;
+        bool placed = false;
+    } cover;
+    // Whether PlaceLabels runs for GetReach: PutLabel then measures without drawing.
+    bool measuring = false;
 };
 
 #endif

@@ -250,42 +250,74 @@ void PrintTo(const LinkLabelCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class umlBaseWindowLabelReachTest : public ReachFixture<LinkLabelCase> {};
+class umlBaseWindowLabelReachTest : public ReachFixture<LinkLabelCase> {
+public:
+    // Places the case's link, labelled with the text.
+    myLoLink* Labelled(const std::string& text) {
+        myLoLink* link = GetParam().place(*window->GetDocument());
+        if (link) {
+            GetParam().label(*link, text);
+            link->UpdateText();
+        }
+        window->UpdateScrollArea(false);
+        return link;
+    }
+
+    // A repaint of the canvas away from the line and from every other element, where only the
+    // label's far part lies, draws it as the whole canvas's paint does.
+    void ExpectARepaintOfOnlyTheLabelDrawsIt(myLoLink* link) {
+        const wxRect all(wxPoint(0, 0), canvas->GetSize());
+        wxRegion labelOnly(all);
+        // Well beyond the room the window leaves around what it has not painted yet.
+        labelOnly.Subtract(Bounds(link).Inflate(60));
+        for (myDrawable* element : window->GetDocument()->GetObjects())
+            if (element != link)
+                labelOnly.Subtract(element->GetView()->GetReach().Inflate(3));
+
+        const wxImage part = Paint(labelOnly);
+        window->fullRepaint = true;
+        const wxImage whole = Paint(wxRegion(all));
+        int inked = 0, missing = 0;
+        for (wxRegionIterator rect(labelOnly); rect; ++rect)
+            for (int y = rect.GetY(); y < rect.GetY() + rect.GetHeight(); ++y)
+                for (int x = rect.GetX(); x < rect.GetX() + rect.GetWidth(); ++x) {
+                    if (!Inked(whole, x, y))
+                        continue;
+                    ++inked;
+                    missing += !Inked(part, x, y);
+                }
+        EXPECT_GT(inked, 100) << "the label runs beyond the line";
+        EXPECT_EQ(missing, 0) << "of " << inked << " pixels of the label";
+    }
+};
+
+const char* const kLongLabel = "a label running on far beyond the line it labels";
 
 } // namespace
 
-// A repaint of the canvas away from the line and from every other element, where only the
-// label's far part lies, draws it as the whole canvas's paint does. Nothing was painted before,
-// so the window cannot know from an earlier paint where the label went.
+// Nothing was painted before, so the window cannot know from an earlier paint where the label
+// went.
 TEST_P(umlBaseWindowLabelReachTest, ARepaintOfOnlyTheLabelDrawsIt) {
-    UmlDiagram& document = *window->GetDocument();
-    myLoLink* link = GetParam().place(document);
+    myLoLink* link = Labelled(kLongLabel);
     ASSERT_NE(link, nullptr);
-    GetParam().label(*link, "a label running on far beyond the line it labels");
-    link->UpdateText();
-    window->UpdateScrollArea(false);
-    const wxRect all(wxPoint(0, 0), canvas->GetSize());
-    wxRegion labelOnly(all);
-    // Well beyond the room the window leaves around what it has not painted yet.
-    labelOnly.Subtract(Bounds(link).Inflate(60));
-    for (myDrawable* element : document.GetObjects())
-        if (element != link)
-            labelOnly.Subtract(element->GetView()->GetReach().Inflate(3));
+    ExpectARepaintOfOnlyTheLabelDrawsIt(link);
+}
 
-    const wxImage part = Paint(labelOnly);
-    window->fullRepaint = true;
-    const wxImage whole = Paint(wxRegion(all));
-    int inked = 0, missing = 0;
-    for (wxRegionIterator rect(labelOnly); rect; ++rect)
-        for (int y = rect.GetY(); y < rect.GetY() + rect.GetHeight(); ++y)
-            for (int x = rect.GetX(); x < rect.GetX() + rect.GetWidth(); ++x) {
-                if (!Inked(whole, x, y))
-                    continue;
-                ++inked;
-                missing += !Inked(part, x, y);
-            }
-    EXPECT_GT(inked, 100) << "the label runs beyond the line";
-    EXPECT_EQ(missing, 0) << "of " << inked << " pixels of the label";
+// The labels' reach is measured again when their text changed, as after an edit in the dialog
+// (which draws the link again), and when the link moved.
+TEST_P(umlBaseWindowLabelReachTest, TheReachFollowsALengthenedLabelAndAMovedLink) {
+    myLoLink* link = Labelled("short");
+    ASSERT_NE(link, nullptr);
+    Paint(wxRegion(wxRect(wxPoint(0, 0), canvas->GetSize())));
+    GetParam().label(*link, kLongLabel);
+    link->UpdateText();
+    link->Draw();
+    ExpectARepaintOfOnlyTheLabelDrawsIt(link);
+
+    for (myDrawable* element : window->GetDocument()->GetObjects())
+        element->MoveBy(40, 30);
+    window->UpdateScrollArea(false);
+    ExpectARepaintOfOnlyTheLabelDrawsIt(link);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, umlBaseWindowLabelReachTest, ::testing::ValuesIn(kLinkLabels),
