@@ -180,6 +180,17 @@ template <class Condition> bool WaitFor(Condition condition, std::chrono::millis
     return true;
 }
 
+// The text on the clipboard; empty when it holds none.
+wxString ClipboardText() {
+    wxTextDataObject text;
+    if (wxTheClipboard->Open()) {
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
+            wxTheClipboard->GetData(text);
+        wxTheClipboard->Close();
+    }
+    return text.GetText();
+}
+
 class PlotraProgram : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -299,6 +310,21 @@ protected:
                 return WaitFor(closed, 5s);
             },
             30s);
+    }
+
+    // Waits for the program's message box and answers it, its text selected (Tab to it) and
+    // copied first; the text, empty when no message was answered.
+    std::string AnswerMessage() {
+        wxString message;
+        EXPECT_TRUE(AnswerDialog(
+            "^Plotra$",
+            [&] {
+                Xdotool(dir, {"key", "--delay", "150", "Tab", "ctrl+a", "ctrl+c", "sleep", "0.3"});
+                message = ClipboardText();
+            },
+            "Return"))
+            << "no message was answered";
+        return message.utf8_string();
     }
 
     // A click with the button at the screen point opens a menu, the keys choose in it. Keys sent
@@ -501,17 +527,6 @@ TEST_F(PlotraProgram, ExportsTheDiagramAsAJpegPictureThroughTheCanvasMenu) {
     EXPECT_GT(darkPixels, 20) << "no name in the class";
 }
 
-// The text on the clipboard; empty when it holds none.
-wxString ClipboardText() {
-    wxTextDataObject text;
-    if (wxTheClipboard->Open()) {
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
-            wxTheClipboard->GetData(text);
-        wxTheClipboard->Close();
-    }
-    return text.GetText();
-}
-
 TEST_F(PlotraProgram, ExitsNormallyAfterTellingOnceThatItsSettingsCannotBeSaved) {
     // The settings file is a folder: no save can replace it. Without settings, the tip of the
     // day shows first.
@@ -522,20 +537,10 @@ TEST_F(PlotraProgram, ExitsNormallyAfterTellingOnceThatItsSettingsCannotBeSaved)
     const auto noKeys = [] {};
     ASSERT_TRUE(AnswerDialog("^Tip of the Day$", noKeys, "Escape")) << "the tip did not close";
 
-    // File > Exit tells why the settings were not saved, on a message box whose text is
-    // selected (Tab to it) and copied before it is answered.
+    // File > Exit tells why the settings were not saved.
     ASSERT_NO_FATAL_FAILURE(UseFileMenu({"Up", "Return"}));
-    wxString message;
-    EXPECT_TRUE(AnswerDialog(
-        "^Plotra$",
-        [&] {
-            Xdotool(dir, {"key", "--delay", "150", "Tab", "ctrl+a", "ctrl+c", "sleep", "0.3"});
-            message = ClipboardText();
-        },
-        "Return"))
-        << "no message was answered";
-    EXPECT_EQ(message.utf8_string(), "The settings could not be saved to " + settings + ":\n" +
-                                         wxSysErrorMsgStr(EISDIR).utf8_string());
+    EXPECT_EQ(AnswerMessage(), "The settings could not be saved to " + settings + ":\n" +
+                                   wxSysErrorMsgStr(EISDIR).utf8_string());
     // Once: a second message would keep the program from ending.
     ASSERT_NO_FATAL_FAILURE(ExpectExited());
     EXPECT_FALSE(wxDir(wxString::FromUTF8(dir.File("config/plotra"))).HasFiles())
@@ -553,17 +558,7 @@ TEST_F(PlotraProgram, TellsOverItsWindowWhyAPipeOnTheCommandLineDoesNotOpen) {
     ASSERT_TRUE(WaitForWindow("^Plotra$", &box)) << "no message";
     EXPECT_EQ(Xdotool(dir, {"search", "--onlyvisible", "--name", "^Tip of the Day$"}), "")
         << "the tip came first";
-    wxString message;
-    EXPECT_TRUE(AnswerDialog(
-        "^Plotra$",
-        [&] {
-            Xdotool(dir, {"key", "--delay", "150", "Tab", "ctrl+a", "ctrl+c", "sleep", "0.3"});
-            message = ClipboardText();
-        },
-        "Return"))
-        << "no message was answered";
-    EXPECT_EQ(message.utf8_string(),
-              pipe + " could not be opened:\nIt is a named pipe, not a file.");
+    EXPECT_EQ(AnswerMessage(), pipe + " could not be opened:\nIt is a named pipe, not a file.");
     ASSERT_TRUE(AnswerDialog(
         "^Tip of the Day$", [] {}, "Escape"))
         << "the tip did not close";

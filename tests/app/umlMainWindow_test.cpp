@@ -151,11 +151,28 @@ protected:
 
     std::string Title() const { return frame->GetTitle().utf8_string(); }
 
+    // Records in events, in the order they come, each file question ("asked" and its message),
+    // answered with answer, and the next messages ("told" and the text), answered with OK.
+    void RecordAskedAndTold(ModalScript& script, int messages, const wxString& answer) {
+        events.clear();
+        gPromptHooks.askFile = [this, answer](const umlFileQuestion& question) {
+            events.push_back("asked " + question.message.utf8_string());
+            return answer;
+        };
+        for (int i = 0; i < messages; ++i)
+            script.Then([this](wxDialog* dialog) {
+                auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+                events.push_back("told " + (box ? box->GetMessage().utf8_string() : "?"));
+                return wxID_OK;
+            });
+    }
+
     TempConfig config;
     TempDir dir;
     umlMainWindow* frame = nullptr;
     std::vector<umlFileQuestion> questions;
     std::vector<wxString> answers;
+    std::vector<std::string> events;
 };
 
 // Start-up ---------------------------------------------------------------------------------
@@ -820,18 +837,8 @@ TEST_F(umlMainWindowTest, AFailedSaveSaysWhyBeforeItAsksForAName) {
         const std::string before = ReadBytes(path);
 
         // The name chosen is the same file: Save As says why it cannot either.
-        std::vector<std::string> events;
-        gPromptHooks.askFile = [&](const umlFileQuestion& question) {
-            events.push_back("asked " + question.message.utf8_string());
-            return myToGui(path);
-        };
         ModalScript script;
-        for (int i = 0; i < 2; ++i)
-            script.Then([&events](wxDialog* dialog) {
-                auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-                events.push_back("told " + (box ? box->GetMessage().utf8_string() : "?"));
-                return wxID_OK;
-            });
+        RecordAskedAndTold(script, 2, myToGui(path));
         Command(wxID_SAVE);
         const std::string told =
             "told " + path + " could not be saved:\n" + wxSysErrorMsgStr(row.error).utf8_string();
@@ -1309,17 +1316,8 @@ TEST_F(umlMainWindowProjectTest, AFailedProjectSaveSaysWhyBeforeItAsksForAName) 
     const std::string before = ReadBytes(saved);
 
     Command(ID_REMOVE_FROM_PROJECT);
-    std::vector<std::string> events;
-    gPromptHooks.askFile = [&events](const umlFileQuestion& question) {
-        events.push_back("asked " + question.message.utf8_string());
-        return wxString();
-    };
     ModalScript script;
-    script.Then([&events](wxDialog* dialog) {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        events.push_back("told " + (box ? box->GetMessage().utf8_string() : "?"));
-        return wxID_OK;
-    });
+    RecordAskedAndTold(script, 1, wxString());
     Command(ID_PROJECT_SAVE);
     EXPECT_EQ(events, (std::vector<std::string>{"told " + saved + " could not be saved:\n" +
                                                     wxSysErrorMsgStr(EACCES).utf8_string(),
